@@ -1,0 +1,85 @@
+// Components: the behaviour carried by game objects. The frame loop calls their callbacks in a
+// fixed order (Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy);
+// tasks started on a component belong to it and stop when it is destroyed or deactivated.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+    QV_TYPE(Component)
+
+public:
+    Component() = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Disabled components get no per-frame callbacks; switching raises OnEnable/OnDisable.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Starts a task owned by this component. A task can only start on an active object.
+    TaskHandle StartTask(Task task, std::string name = {});
+    void StopTask(TaskHandle handle);
+    void StopTask(std::string_view name);
+    void StopAllTasks();
+
+    // Callbacks. A component that does not override FixedUpdate, Update or LateUpdate leaves the
+    // per-frame lists after their first call, so carrying many plain components costs nothing.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+
+    // Bits of the per-frame callbacks this component still receives.
+    enum Tick : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    // OnEnable ran without a matching OnDisable.
+    bool live_ = false;
+    uint8_t ticks_ = kFixedUpdate | kUpdate | kLateUpdate;
+};
+
+}  // namespace engine
+
+// Component's member templates need the complete GameObject; they are defined there.
+#include "engine/core/GameObject.h"

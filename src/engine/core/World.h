@@ -1,0 +1,159 @@
+// The world: every live game object, the frame loop that steps them in one fixed order, and the
+// engine services (tasks and the systems other modules hook into the frame).
+//
+// Frame order:
+//   1. input hooks
+//   2. fixed steps (FixedUpdate of every component in creation order, then physics hooks)
+//   3. Update of every component, then after-update hooks (the window manager)
+//   4. before-task hooks (web requests), then tasks resume
+//   5. animation hooks (animators, tweens)
+//   6. LateUpdate, layout hooks, render hooks
+//   7. end-of-frame tasks, then deferred destruction; handles of destroyed objects read empty
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/tasks/TaskScheduler.h"
+
+namespace engine {
+
+enum class FramePhase {
+    Input,
+    Physics,
+    AfterUpdate,
+    BeforeTasks,
+    Animation,
+    Layout,
+    Render,
+    Count
+};
+
+// A service of the world, created on first use and destroyed with the world.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world game code talks to; set while a World exists.
+    static World& Current();
+    static bool HasCurrent();
+
+    // Runs one frame that lasted `unscaledDelta` real seconds.
+    void Frame(float unscaledDelta);
+
+    TaskScheduler& tasks() { return tasks_; }
+
+    // Adds a callback to a frame phase; the returned id removes it again.
+    int AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(int id);
+
+    template <class T>
+    T& Service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
+    }
+
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    // Active objects first, in hierarchy order.
+    GameObject* FindObject(const std::function<bool(const GameObject&)>& match) const;
+    template <class T>
+    T* FindObjectOfType() const;
+    // Destroys every root object that is not persistent (a scene unload).
+    void UnloadScene();
+    size_t objectCount() const { return objects_.size(); }
+
+    // Runs a callback, logging what it throws; returns false when it threw.
+    static bool Guard(const char* what, const std::function<void()>& call);
+
+    // Builds an object tree without waking it (template instantiation): objects created and
+    // components added between BeginBuild and EndBuild wake in EndBuild, in hierarchy order,
+    // after their fields and parents are set.
+    void BeginBuild() { ++building_; }
+    void EndBuild(GameObject& root);
+
+private:
+    friend class Object;
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+
+    GameObject& NewObject(std::string name, bool rect);
+    void AddRoot(GameObject* object) { roots_.push_back(object); }
+    void RemoveRoot(GameObject* object);
+    int RootIndex(const GameObject* object) const;
+    void SetRootIndex(GameObject* object, int index);
+    void ScheduleDestroy(Object* object, float delay);
+    void Track(Component& component);
+    // Awake (once) and OnEnable for a component whose object is active.
+    void Wake(Component& component);
+    // OnDisable; with `deactivated` also stops the component's tasks.
+    void Sleep(Component& component, bool deactivated);
+    void Untick(Component& component, uint8_t tick);
+    void RunHooks(FramePhase phase);
+    void RunPendingStarts();
+    void Tick(Component::Tick which, void (Component::*callback)());
+    void ProcessTimedDestroys();
+    void ProcessDestroyQueue();
+    void DestroyNow(Object* object);
+    void DestroyObject(GameObject& object);
+    void DestroyComponent(Component& component);
+    void RunDestroyCallbacks(Component& component);
+    void DeleteGraveyard();
+
+    TaskScheduler tasks_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> ticking_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Ref<Object>> destroyQueue_;
+    // Destroyed this frame: their callbacks have run; deleted at the end of the frame.
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    struct TimedDestroy {
+        Ref<Object> target;
+        double at;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    struct Hook {
+        int id;
+        std::function<void()> call;
+    };
+    std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+    int nextHookId_ = 1;
+    std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+    bool tickingDirty_ = false;
+    int building_ = 0;
+    World* previous_ = nullptr;
+};
+
+}  // namespace engine
+
+namespace engine {
+template <class T>
+T* World::FindObjectOfType() const {
+    T* found = nullptr;
+    FindObject([&found](const GameObject& object) {
+        for (const auto& c : object.components()) {
+            auto* t = dynamic_cast<T*>(c.get());
+            if (t && c->enabled()) {
+                found = t;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+}  // namespace engine

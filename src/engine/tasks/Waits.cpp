@@ -1,0 +1,30 @@
+#include "engine/tasks/Waits.h"
+
+#include <utility>
+
+#include "engine/core/Time.h"
+#include "engine/tasks/TaskScheduler.h"
+
+namespace engine {
+
+void NextFrame::await_suspend(TaskCoroutine body) const {
+    body.promise().scheduler().ParkNextFrame(body);
+}
+
+void EndOfFrame::await_suspend(TaskCoroutine body) const {
+    body.promise().scheduler().ParkEndOfFrame(body);
+}
+
+void WaitSeconds::await_suspend(TaskCoroutine body) const {
+    body.promise().scheduler().ParkUntilTime(body, Time::timeAsDouble() + seconds);
+}
+
+void WaitRealSeconds::await_suspend(TaskCoroutine body) const {
+    body.promise().scheduler().ParkUntilRealTime(body, Time::realtimeSinceStartup() + seconds);
+}
+
+void WaitUntil::await_suspend(TaskCoroutine body) {
+    body.promise().scheduler().ParkUntil(body, std::move(predicate));
+}
+
+}  // namespace engine

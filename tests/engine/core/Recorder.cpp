@@ -1,0 +1,5 @@
+#include "engine/core/Recorder.h"
+
+namespace core_test {
+QV_REGISTER_TYPE(Recorder, engine::Component);
+}
