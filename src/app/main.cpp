@@ -10,7 +10,7 @@
 #include "app/FrameClock.h"
 #include "app/ScriptRunner.h"
 #include "engine/app/Application.h"
-#include "engine/core/World.h"
+#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 
@@ -50,12 +50,12 @@ int main(int argc, char** argv) {
         if (auto failure = script.Load(cl->scriptFile)) return Fail(*failure);
     }
 
-    engine::World world;
-    world.AddHook(engine::FramePhase::Input, [&script] { script.Step(); });
+    engine::Engine engine;
+    engine.world().AddHook(engine::FramePhase::Input, [&script] { script.Step(); });
 
     FrameClock clock(cl->headless);
     for (int64_t frame = 0; !cl->frames || frame < *cl->frames; ++frame) {
-        world.Frame(clock.Tick());
+        engine.Frame(clock.Tick());
         if (!script.error().empty()) return Fail(script.error());
         if (script.quit() || engine::Application::quitRequested()) break;
     }

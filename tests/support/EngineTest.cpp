@@ -29,29 +29,29 @@ EngineTest::EngineTest() : dataDir_(MakeTempDir()) {
     engine::Application::SetPaths(dataDir_, dataDir_ / "StreamingAssets",
                                   AssetsDir() / "resources");
     engine::Application::ResetQuit();
-    world_ = std::make_unique<engine::World>();
+    engine_ = std::make_unique<engine::Engine>();
 }
 
 EngineTest::~EngineTest() {
-    world_.reset();
+    engine_.reset();
     engine::Log::RemoveListener(listener_);
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }
 
 void EngineTest::Step(int frames, float frameSeconds) {
-    for (int i = 0; i < frames; ++i) world_->Frame(frameSeconds);
+    for (int i = 0; i < frames; ++i) engine_->Frame(frameSeconds);
 }
 
 void EngineTest::StepSeconds(float seconds, float frameSeconds) {
     const double end = engine::Time::realtimeSinceStartup() + seconds - 1e-6;
-    while (engine::Time::realtimeSinceStartup() < end) world_->Frame(frameSeconds);
+    while (engine::Time::realtimeSinceStartup() < end) engine_->Frame(frameSeconds);
 }
 
 engine::GameObject* EngineTest::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    for (engine::GameObject* root : world_->roots()) {
+    for (engine::GameObject* root : engine_->world().roots()) {
         if (root->name() != rootName) continue;
         if (slash == std::string_view::npos) return root;
         if (engine::Transform* t = root->transform().Find(path.substr(slash + 1))) {

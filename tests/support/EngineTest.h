@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 
 namespace testing_support {
@@ -33,13 +33,13 @@ protected:
     void ClearLog() { log_.clear(); }
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
-    engine::World& world() { return *world_; }
+    engine::World& world() { return engine_->world(); }
 
 private:
     std::filesystem::path dataDir_;
     std::vector<engine::LogEntry> log_;
     int listener_ = 0;
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace testing_support

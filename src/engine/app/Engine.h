@@ -1,0 +1,26 @@
+// The running engine: the world with its frame loop, and the services that step with it
+// (web requests polled once per frame before tasks resume). The program and the tests make one.
+#pragma once
+
+#include "engine/core/World.h"
+#include "engine/net/WebRequestQueue.h"
+
+namespace engine {
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    World& world() { return world_; }
+    WebRequestQueue& web() { return web_; }
+    void Frame(float unscaledDelta) { world_.Frame(unscaledDelta); }
+
+private:
+    WebRequestQueue web_;
+    World world_;
+};
+
+}  // namespace engine

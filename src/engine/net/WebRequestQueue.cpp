@@ -1,0 +1,145 @@
+#include "engine/net/WebRequestQueue.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+namespace {
+
+WebRequestQueue* current = nullptr;
+
+// Redirects may only lead to HTTPS, so a redirect can neither downgrade a request nor reach a
+// local file.
+constexpr const char* kProtocols = "http,https,file";
+constexpr const char* kRedirectProtocols = "https";
+constexpr long kMaxRedirects = 10;
+
+void InitCurlOnce() {
+    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (result != CURLE_OK) {
+        throw std::runtime_error(std::string("libcurl cannot start: ") +
+                                 curl_easy_strerror(result));
+    }
+}
+
+}  // namespace
+
+struct WebRequestQueue::Transfer {
+    CURL* easy = nullptr;
+    std::shared_ptr<WebRequest> request;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+size_t WebRequestQueue::WriteBody(char* bytes, size_t size, size_t count, void* request) {
+    static_cast<WebRequest*>(request)->Append(std::string_view(bytes, size * count));
+    return size * count;
+}
+
+WebRequestQueue::WebRequestQueue() : previous_(current) {
+    InitCurlOnce();
+    multi_ = curl_multi_init();
+    if (!multi_) throw std::runtime_error("libcurl cannot create a transfer queue");
+    current = this;
+}
+
+WebRequestQueue::~WebRequestQueue() {
+    while (!transfers_.empty()) {
+        const std::shared_ptr<WebRequest> request = transfers_.back()->request;
+        Release(transfers_.back().get());
+        request->Finish("Request aborted", 0);
+    }
+    curl_multi_cleanup(multi_);
+    current = previous_;
+}
+
+WebRequestQueue& WebRequestQueue::Current() {
+    if (!current) throw std::logic_error("No web request queue exists");
+    return *current;
+}
+
+std::shared_ptr<WebRequest> WebRequestQueue::Start(std::string url, float timeoutSeconds) {
+    std::shared_ptr<WebRequest> request(new WebRequest(std::move(url)));
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+        request->Finish("Cannot start a transfer", 0);
+        return request;
+    }
+    auto transfer = std::make_unique<Transfer>();
+    transfer->easy = easy;
+    transfer->request = request;
+
+    CURLcode set = CURLE_OK;
+    const auto option = [&set, easy](CURLoption name, auto value) {
+        if (set == CURLE_OK) set = curl_easy_setopt(easy, name, value);
+    };
+    option(CURLOPT_URL, request->url().c_str());
+    option(CURLOPT_PROTOCOLS_STR, kProtocols);
+    option(CURLOPT_FOLLOWLOCATION, 1L);
+    option(CURLOPT_REDIR_PROTOCOLS_STR, kRedirectProtocols);
+    option(CURLOPT_MAXREDIRS, kMaxRedirects);
+    option(CURLOPT_NOSIGNAL, 1L);
+    option(CURLOPT_WRITEFUNCTION, &WriteBody);
+    option(CURLOPT_WRITEDATA, request.get());
+    option(CURLOPT_ERRORBUFFER, transfer->errorText);
+    option(CURLOPT_PRIVATE, transfer.get());
+    if (timeoutSeconds > 0.0f) {
+        option(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(timeoutSeconds * 1000.0f)));
+    }
+    if (!caFile_.empty()) option(CURLOPT_CAINFO, caFile_.c_str());
+    if (set != CURLE_OK) {
+        curl_easy_cleanup(easy);
+        request->Finish(curl_easy_strerror(set), 0);
+        return request;
+    }
+    const CURLMcode added = curl_multi_add_handle(multi_, easy);
+    if (added != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        request->Finish(curl_multi_strerror(added), 0);
+        return request;
+    }
+    transfers_.push_back(std::move(transfer));
+    return request;
+}
+
+void WebRequestQueue::Poll() {
+    if (transfers_.empty()) return;
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        void* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        Complete(static_cast<Transfer*>(transfer), message->data.result);
+    }
+}
+
+void WebRequestQueue::Complete(Transfer* transfer, int result) {
+    const auto code = static_cast<CURLcode>(result);
+    long status = 0;
+    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    std::string error;
+    if (code != CURLE_OK) {
+        error = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code);
+    } else if (status != 0 && (status < 200 || status > 299)) {
+        error = "HTTP " + std::to_string(status);
+    }
+    const std::shared_ptr<WebRequest> request = transfer->request;
+    Release(transfer);
+    request->Finish(std::move(error), static_cast<int32_t>(status));
+}
+
+void WebRequestQueue::Release(Transfer* transfer) {
+    curl_multi_remove_handle(multi_, transfer->easy);
+    curl_easy_cleanup(transfer->easy);
+    const auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                                 [transfer](const auto& t) { return t.get() == transfer; });
+    transfers_.erase(it);
+}
+
+}  // namespace engine
