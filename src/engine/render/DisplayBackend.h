@@ -1,0 +1,18 @@
+// A display back end: it makes a GLES 3.0 context current, takes window events, and shows the
+// finished frame.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+class DisplayBackend {
+public:
+    virtual ~DisplayBackend() = default;
+    // False once the user asked to close the window.
+    virtual bool PumpEvents() = 0;
+    // Shows the frame held in `framebuffer` (width x height).
+    virtual void Present(GLuint framebuffer, int width, int height) = 0;
+};
+
+}  // namespace engine

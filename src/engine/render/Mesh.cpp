@@ -1,0 +1,167 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/render/GpuRelease.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSlices = 12;
+
+// A point of a profile revolved about the y axis: radius and height, and the normal's radial
+// and vertical parts.
+struct ProfilePoint {
+    float radius;
+    float y;
+    float normalRadial;
+    float normalY;
+};
+
+// Appends a triangle, wound clockwise seen from the side its vertices' normals face; triangles
+// without area are dropped.
+void AddTriangle(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
+    const MeshVertex& va = mesh.vertices[a];
+    const Vector3 cross = Vector3::Cross(mesh.vertices[b].position - va.position,
+                                         mesh.vertices[c].position - va.position);
+    if (cross.sqrMagnitude() < 1e-12f) return;
+    const Vector3 normal = va.normal + mesh.vertices[b].normal + mesh.vertices[c].normal;
+    if (Vector3::Dot(cross, normal) < 0.0f) std::swap(b, c);
+    mesh.indices.insert(mesh.indices.end(), {a, b, c});
+}
+
+void AddQuad(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    AddTriangle(mesh, a, b, c);
+    AddTriangle(mesh, a, c, d);
+}
+
+// Revolves a profile (bottom to top) about the y axis; seams and poles get their own vertices.
+void Lathe(Mesh& mesh, const std::vector<ProfilePoint>& profile) {
+    const auto rowSize = static_cast<uint32_t>(kSlices + 1);
+    for (size_t i = 0; i < profile.size(); ++i) {
+        const ProfilePoint& p = profile[i];
+        for (int s = 0; s <= kSlices; ++s) {
+            const float angle = 2.0f * Mathf::PI * static_cast<float>(s) / kSlices;
+            const float sx = std::sin(angle);
+            const float cz = std::cos(angle);
+            mesh.vertices.push_back(
+                {{p.radius * sx, p.y, p.radius * cz},
+                 Vector3(p.normalRadial * sx, p.normalY, p.normalRadial * cz).normalized(),
+                 {static_cast<float>(s) / kSlices, static_cast<float>(i) / (profile.size() - 1)}});
+        }
+    }
+    for (uint32_t ring = 0; ring + 1 < profile.size(); ++ring) {
+        for (uint32_t s = 0; s < static_cast<uint32_t>(kSlices); ++s) {
+            const uint32_t a = ring * rowSize + s;
+            const uint32_t b = (ring + 1) * rowSize + s;
+            AddQuad(mesh, a, b, b + 1, a + 1);
+        }
+    }
+}
+
+// Half a sphere of `radius` centred at height `centre`, from `fromDeg` to `toDeg` latitude.
+void AddArc(std::vector<ProfilePoint>& profile, float radius, float centre, float fromDeg,
+            float toDeg, int steps) {
+    for (int i = 0; i <= steps; ++i) {
+        const float lat =
+            (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / steps) * Mathf::Deg2Rad;
+        const float c = std::cos(lat);
+        const float s = std::sin(lat);
+        profile.push_back({radius * c, centre + radius * s, c, s});
+    }
+}
+
+void AddFace(Mesh& mesh, const Vector3& normal, const Vector3& right, const Vector3& up,
+             float halfWidth, float halfHeight) {
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    const Vector3 centre = normal * 0.5f;
+    const std::array<Vector2, 4> corners{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+    for (const Vector2 c : corners) {
+        mesh.vertices.push_back({centre + right * (c.x * halfWidth) + up * (c.y * halfHeight),
+                                 normal,
+                                 {c.x * 0.5f + 0.5f, c.y * 0.5f + 0.5f}});
+    }
+    AddQuad(mesh, base, base + 1, base + 2, base + 3);
+}
+
+std::shared_ptr<Mesh> Build(PrimitiveType type) {
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<ProfilePoint> profile;
+    switch (type) {
+        case PrimitiveType::Sphere:
+            AddArc(profile, 0.5f, 0.0f, -90.0f, 90.0f, 8);
+            Lathe(*mesh, profile);
+            break;
+        case PrimitiveType::Capsule:
+            AddArc(profile, 0.5f, -0.5f, -90.0f, 0.0f, 4);
+            AddArc(profile, 0.5f, 0.5f, 0.0f, 90.0f, 4);
+            Lathe(*mesh, profile);
+            break;
+        case PrimitiveType::Cylinder:
+            profile = {{0.0f, -1.0f, 0.0f, -1.0f}, {0.5f, -1.0f, 0.0f, -1.0f},
+                       {0.5f, -1.0f, 1.0f, 0.0f},  {0.5f, 1.0f, 1.0f, 0.0f},
+                       {0.5f, 1.0f, 0.0f, 1.0f},   {0.0f, 1.0f, 0.0f, 1.0f}};
+            Lathe(*mesh, profile);
+            break;
+        case PrimitiveType::Cube:
+            AddFace(*mesh, Vector3::up, Vector3::right, Vector3::forward, 0.5f, 0.5f);
+            AddFace(*mesh, Vector3::down, Vector3::right, Vector3::forward, 0.5f, 0.5f);
+            AddFace(*mesh, Vector3::right, Vector3::forward, Vector3::up, 0.5f, 0.5f);
+            AddFace(*mesh, Vector3::left, Vector3::forward, Vector3::up, 0.5f, 0.5f);
+            AddFace(*mesh, Vector3::forward, Vector3::right, Vector3::up, 0.5f, 0.5f);
+            AddFace(*mesh, Vector3::back, Vector3::right, Vector3::up, 0.5f, 0.5f);
+            break;
+        case PrimitiveType::Plane:
+            // The face sits at the origin: AddFace places it half a unit along the normal.
+            AddFace(*mesh, Vector3::up, Vector3::right, Vector3::forward, 5.0f, 5.0f);
+            for (MeshVertex& v : mesh->vertices) v.position.y = 0.0f;
+            break;
+        case PrimitiveType::Quad:
+            AddFace(*mesh, Vector3::back, Vector3::right, Vector3::up, 0.5f, 0.5f);
+            for (MeshVertex& v : mesh->vertices) v.position.z = 0.0f;
+            break;
+    }
+    mesh->Changed();
+    return mesh;
+}
+
+}  // namespace
+
+Mesh::~Mesh() {
+    if (gpu_.vertexArray != 0 && GpuRelease::mesh) GpuRelease::mesh(gpu_);
+}
+
+const std::shared_ptr<Mesh>& Mesh::Primitive(PrimitiveType type) {
+    static const std::array<std::shared_ptr<Mesh>, 6> meshes = [] {
+        std::array<std::shared_ptr<Mesh>, 6> built;
+        for (int i = 0; i < 6; ++i) built[i] = Build(static_cast<PrimitiveType>(i));
+        return built;
+    }();
+    return meshes[std::clamp(static_cast<int>(type), 0, 5)];
+}
+
+void Mesh::Changed() {
+    ++revision_;
+    if (vertices.empty()) {
+        boundsCenter_ = Vector3::zero;
+        boundsRadius_ = 0.0f;
+        return;
+    }
+    Vector3 lo = vertices[0].position;
+    Vector3 hi = lo;
+    for (const MeshVertex& v : vertices) {
+        lo = Vector3::Min(lo, v.position);
+        hi = Vector3::Max(hi, v.position);
+    }
+    boundsCenter_ = (lo + hi) * 0.5f;
+    boundsRadius_ = 0.0f;
+    for (const MeshVertex& v : vertices) {
+        boundsRadius_ = std::max(boundsRadius_, Vector3::Distance(v.position, boundsCenter_));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// Meshes: indexed triangle lists with normals and texture coordinates, in the left-handed world
+// (front faces wind clockwise seen from outside), and the built-in primitives with the classic
+// sizes: a 1-unit cube, sphere (diameter 1), capsule and cylinder (diameter 1, height 2, along
+// y), a 10 x 10 plane facing up and a 1 x 1 quad facing -z. The GPU copy follows revision().
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class PrimitiveType { Sphere = 0, Capsule = 1, Cylinder = 2, Cube = 3, Plane = 4, Quad = 5 };
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 uv;
+};
+
+// The GPU buffers of a mesh, owned by the graphics device.
+struct GpuMeshHandle {
+    uint32_t vertexArray = 0;
+    uint32_t vertexBuffer = 0;
+    uint32_t indexBuffer = 0;
+    uint32_t generation = 0;
+    uint64_t revision = 0;
+};
+
+class Mesh {
+public:
+    Mesh() = default;
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    // The shared built-in mesh of this kind.
+    static const std::shared_ptr<Mesh>& Primitive(PrimitiveType type);
+
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+
+    // Call after changing vertices or indices: refreshes the bounds and the GPU copy.
+    void Changed();
+    // A sphere around every vertex, in mesh space.
+    const Vector3& boundsCenter() const { return boundsCenter_; }
+    float boundsRadius() const { return boundsRadius_; }
+    uint64_t revision() const { return revision_; }
+
+    // For the graphics device only.
+    GpuMeshHandle& gpu() const { return gpu_; }
+
+private:
+    Vector3 boundsCenter_;
+    float boundsRadius_ = 0.0f;
+    uint64_t revision_ = 1;
+    mutable GpuMeshHandle gpu_;
+};
+
+}  // namespace engine

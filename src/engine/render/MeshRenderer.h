@@ -1,0 +1,50 @@
+// Mesh renderers: draw a mesh (a built-in primitive, or a mesh set by code) with a shared
+// material at their object's transform. Renderers that share mesh and material are drawn
+// together in one instanced draw; a property block overrides the material's colour ("_Color")
+// and floats for this renderer only.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+template <class C>
+class FieldSet;
+
+class MeshRenderer : public Component {
+    QV_TYPE(MeshRenderer)
+
+public:
+    static void DescribeFields(FieldSet<MeshRenderer>& f);
+
+    // The mesh drawn: `mesh` when set, else the primitive.
+    const Mesh& drawnMesh() const;
+    PrimitiveType primitive = PrimitiveType::Cube;
+    std::shared_ptr<Mesh> mesh;
+
+    // A default white lit material when none is set.
+    const std::shared_ptr<Material>& sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+    // Copies the block in; an empty block removes the override.
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    // Copies the current overrides out (empty when none are set).
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
+    bool HasPropertyBlock() const { return !block_.isEmpty(); }
+    // The colour drawn: the block's "_Color" when set, else the material's.
+    Color drawnColor() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<Material> material_;
+    MaterialPropertyBlock block_;
+};
+
+}  // namespace engine

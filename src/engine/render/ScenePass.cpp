@@ -1,0 +1,299 @@
+#include "engine/render/ScenePass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TransformMatrix.h"
+#include "engine/render/gl/GlDevice.h"
+
+namespace engine {
+
+namespace {
+
+// Lighting is per vertex: the fragment work, which dominates on a software rasteriser, stays a
+// single colour output.
+constexpr const char* kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uLit;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    // The inverse transpose of a rotation-and-scale matrix is the matrix over the squared scale.
+    vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz),
+                       dot(aModel2.xyz, aModel2.xyz));
+    vec3 n = normalize(mat3(model) * (aNormal / scale2));
+    vec3 light = uAmbient + uLightColor * max(dot(n, uLightDirection), 0.0);
+    vColor = vec4(aColor.rgb * mix(vec3(1.0), light, uLit), aColor.a);
+    gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* kColorFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+constexpr const char* kDiscVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 2) in vec4 aDisc;
+layout(location = 3) in vec4 aOpacity;
+uniform mat4 uViewProjection;
+out vec2 vLocal;
+out float vOpacity;
+void main() {
+    vLocal = aCorner;
+    vOpacity = aOpacity.x;
+    vec3 p = aDisc.xyz + vec3(aCorner.x, 0.0, aCorner.y) * aDisc.w;
+    gl_Position = uViewProjection * vec4(p, 1.0);
+}
+)";
+
+constexpr const char* kDiscFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vLocal;
+in float vOpacity;
+out vec4 fragColor;
+void main() {
+    float edge = clamp(1.0 - dot(vLocal, vLocal), 0.0, 1.0);
+    fragColor = vec4(0.0, 0.0, 0.0, vOpacity * edge * edge);
+}
+)";
+
+constexpr GLsizei kInstanceStride = 20 * sizeof(float);
+
+struct FrustumPlanes {
+    Vector4 planes[6];
+
+    explicit FrustumPlanes(const Matrix4x4& m) {
+        const Vector4 r0 = m.GetRow(0);
+        const Vector4 r1 = m.GetRow(1);
+        const Vector4 r2 = m.GetRow(2);
+        const Vector4 r3 = m.GetRow(3);
+        const Vector4 all[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+        for (int i = 0; i < 6; ++i) {
+            const float length = Vector3(all[i].x, all[i].y, all[i].z).magnitude();
+            planes[i] = length > 0.0f ? all[i] / length : all[i];
+        }
+    }
+
+    bool Sees(const Vector3& centre, float radius) const {
+        for (const Vector4& p : planes) {
+            if (p.x * centre.x + p.y * centre.y + p.z * centre.z + p.w < -radius) return false;
+        }
+        return true;
+    }
+};
+
+float MaxScale(const Matrix4x4& m) {
+    const auto column = [&m](int c) { return Vector3(m(0, c), m(1, c), m(2, c)).sqrMagnitude(); };
+    return std::sqrt(std::max({column(0), column(1), column(2)}));
+}
+
+}  // namespace
+
+ScenePass::~ScenePass() {
+    if (instanceBuffer_ == 0) return;
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &discBuffer_);
+    glDeleteBuffers(1, &discCorners_);
+    glDeleteVertexArrays(1, &discArray_);
+}
+
+bool ScenePass::Init(std::string& error) {
+    if (!lit_.Build(kLitVertex, kColorFragment, error)) return false;
+    if (!shadow_.Build(kDiscVertex, kDiscFragment, error)) return false;
+    litViewProjection_ = lit_.Uniform("uViewProjection");
+    litLightDirection_ = lit_.Uniform("uLightDirection");
+    litLightColor_ = lit_.Uniform("uLightColor");
+    litAmbient_ = lit_.Uniform("uAmbient");
+    litLit_ = lit_.Uniform("uLit");
+    shadowViewProjection_ = shadow_.Uniform("uViewProjection");
+
+    glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &discBuffer_);
+    glGenBuffers(1, &discCorners_);
+    glGenVertexArrays(1, &discArray_);
+    glBindVertexArray(discArray_);
+    const float corners[8] = {-1.0f, -1.0f, -1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 1.0f};
+    glBindBuffer(GL_ARRAY_BUFFER, discCorners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, discBuffer_);
+    for (GLuint a = 2; a <= 3; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Disc),
+                              reinterpret_cast<const void*>((a - 2) * 4 * sizeof(float)));
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    return true;
+}
+
+void ScenePass::Gather(const Camera& camera, const Matrix4x4& viewProjection,
+                       const std::vector<MeshRenderer*>& renderers) {
+    items_.clear();
+    instances_.clear();
+    const FrustumPlanes frustum(viewProjection);
+    const Vector3 eye = camera.transform().position();
+    const Vector3 forward = camera.transform().forward();
+    for (MeshRenderer* renderer : renderers) {
+        const int layer = renderer->gameObject().layer();
+        if ((camera.cullingMask & (1 << (layer & 31))) == 0) continue;
+        const Mesh& mesh = renderer->drawnMesh();
+        if (mesh.indices.empty()) continue;
+        const Matrix4x4 model = LocalToWorldMatrix(renderer->transform());
+        const Vector3 centre = model.MultiplyPoint3x4(mesh.boundsCenter());
+        if (!frustum.Sees(centre, mesh.boundsRadius() * MaxScale(model))) continue;
+        const Material& material = *renderer->sharedMaterial();
+        const Color color = renderer->drawnColor();
+        items_.push_back({&mesh, &material, Vector3::Dot(centre - eye, forward),
+                          static_cast<uint32_t>(instances_.size()), material.transparent()});
+        instances_.push_back({model, {color.r, color.g, color.b, color.a}});
+    }
+    // Opaque batches by mesh and material; transparent ones after them, far to near.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.transparent != b.transparent) return b.transparent;
+        if (a.transparent) return a.depth > b.depth;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.material != b.material) return a.material < b.material;
+        return a.instance < b.instance;
+    });
+    upload_.clear();
+    for (const Item& item : items_) upload_.push_back(instances_[item.instance]);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)),
+                 upload_.data(), GL_STREAM_DRAW);
+}
+
+void ScenePass::SetLighting(const Light* light) {
+    Vector3 direction = RenderSettings::defaultLightDirection;
+    Color color = Color::white;
+    float intensity = 0.8f;
+    if (light) {
+        direction = light->transform().forward();
+        color = light->color;
+        intensity = light->intensity;
+    }
+    const Vector3 towards = -direction.normalized();
+    glUniform3f(litLightDirection_, towards.x, towards.y, towards.z);
+    glUniform3f(litLightColor_, color.r * intensity, color.g * intensity, color.b * intensity);
+    const Color& ambient = RenderSettings::ambientLight;
+    glUniform3f(litAmbient_, ambient.r, ambient.g, ambient.b);
+}
+
+void ScenePass::DrawRuns(size_t first, size_t last, RenderStats& stats) {
+    GlDevice& device = *GlDevice::Current();
+    for (size_t run = first; run < last;) {
+        size_t end = run + 1;
+        while (end < last && items_[end].mesh == items_[run].mesh &&
+               items_[end].material == items_[run].material) {
+            ++end;
+        }
+        const Mesh& mesh = *items_[run].mesh;
+        glUniform1f(litLit_, items_[run].material->shader == ShaderKind::Unlit ? 0.0f : 1.0f);
+        device.MeshArray(mesh);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const size_t base = run * sizeof(Instance);
+        for (GLuint a = 0; a < 5; ++a) {
+            glEnableVertexAttribArray(2 + a);
+            glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                                  reinterpret_cast<const void*>(base + a * 4 * sizeof(float)));
+            glVertexAttribDivisor(2 + a, 1);
+        }
+        const auto count = static_cast<GLsizei>(end - run);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()),
+                                GL_UNSIGNED_INT, nullptr, count);
+        ++stats.drawCalls;
+        stats.instances += count;
+        run = end;
+    }
+}
+
+void ScenePass::DrawShadows(const Camera& camera, const Matrix4x4& viewProjection,
+                            const std::vector<BlobShadow*>& shadows, RenderStats& stats) {
+    discs_.clear();
+    const FrustumPlanes frustum(viewProjection);
+    for (const BlobShadow* shadow : shadows) {
+        const int layer = shadow->gameObject().layer();
+        if ((camera.cullingMask & (1 << (layer & 31))) == 0) continue;
+        const Vector3 p = shadow->transform().position() + Vector3(0.0f, shadow->lift, 0.0f);
+        if (!frustum.Sees(p, shadow->radius)) continue;
+        discs_.push_back({{p.x, p.y, p.z, shadow->radius}, {shadow->opacity, 0, 0, 0}});
+    }
+    if (discs_.empty()) return;
+    glUseProgram(shadow_.id());
+    glUniformMatrix4fv(shadowViewProjection_, 1, GL_FALSE, viewProjection.data());
+    glBindVertexArray(discArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, discBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(discs_.size() * sizeof(Disc)),
+                 discs_.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(discs_.size()));
+    ++stats.drawCalls;
+    stats.instances += static_cast<int>(discs_.size());
+}
+
+void ScenePass::Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers,
+                     const std::vector<BlobShadow*>& shadows, const Light* light,
+                     RenderStats& stats) {
+    const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    Gather(camera, viewProjection, renderers);
+    const auto firstTransparent = static_cast<size_t>(
+        std::find_if(items_.begin(), items_.end(), [](const Item& i) { return i.transparent; }) -
+        items_.begin());
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // the left-handed world winds front faces clockwise
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(lit_.id());
+    glUniformMatrix4fv(litViewProjection_, 1, GL_FALSE, viewProjection.data());
+    SetLighting(light);
+    DrawRuns(0, firstTransparent, stats);
+
+    DrawShadows(camera, viewProjection, shadows, stats);
+
+    if (firstTransparent < items_.size()) {
+        glUseProgram(lit_.id());
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        // Far to near: a run only joins neighbours that share mesh and material.
+        DrawRuns(firstTransparent, items_.size(), stats);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

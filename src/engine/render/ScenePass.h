@@ -1,0 +1,79 @@
+// The 3D pass of one camera: gathers the visible mesh renderers (layer mask, frustum), sorts them
+// into batches of equal mesh and material, and draws each batch with one instanced call; opaque
+// batches first, then the blob shadows in one call, then transparent renderers back to front.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace engine {
+
+class Camera;
+class MeshRenderer;
+class BlobShadow;
+class Light;
+class Mesh;
+class Material;
+struct RenderStats;
+
+class ScenePass {
+public:
+    ScenePass() = default;
+    ~ScenePass();
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
+
+    // Builds the programs and buffers on the current context; false with `error` on failure.
+    bool Init(std::string& error);
+
+    // Draws into the bound framebuffer and viewport.
+    void Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers,
+              const std::vector<BlobShadow*>& shadows, const Light* light, RenderStats& stats);
+
+private:
+    struct Instance {
+        Matrix4x4 model;
+        float color[4];
+    };
+    struct Item {
+        const Mesh* mesh;
+        const Material* material;
+        float depth;
+        uint32_t instance;
+        bool transparent;
+    };
+    struct Disc {
+        float position[4];  // x, y, z, radius
+        float opacity[4];
+    };
+
+    void Gather(const Camera& camera, const Matrix4x4& viewProjection,
+                const std::vector<MeshRenderer*>& renderers);
+    void SetLighting(const Light* light);
+    // Draws items [first, last) of items_, whose instances are uploaded in the same order.
+    void DrawRuns(size_t first, size_t last, RenderStats& stats);
+    void DrawShadows(const Camera& camera, const Matrix4x4& viewProjection,
+                     const std::vector<BlobShadow*>& shadows, RenderStats& stats);
+
+    GlProgram lit_;
+    GlProgram shadow_;
+    GLint litViewProjection_ = -1;
+    GLint litLightDirection_ = -1;
+    GLint litLightColor_ = -1;
+    GLint litAmbient_ = -1;
+    GLint litLit_ = -1;
+    GLint shadowViewProjection_ = -1;
+    GLuint instanceBuffer_ = 0;
+    GLuint discBuffer_ = 0;
+    GLuint discArray_ = 0;
+    GLuint discCorners_ = 0;
+    std::vector<Item> items_;
+    std::vector<Instance> instances_;
+    std::vector<Instance> upload_;
+    std::vector<Disc> discs_;
+};
+
+}  // namespace engine

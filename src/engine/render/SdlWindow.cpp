@@ -1,0 +1,129 @@
+#include "engine/render/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/app/Screen.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height,
+                                             bool vsync, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The renderer draws into its own framebuffers; the window needs colour only.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window->window_ = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->window_) {
+        error = std::string("no window: ") + SDL_GetError();
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_) {
+        error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window->window_), &dpi, nullptr, nullptr) ==
+        0) {
+        Screen::SetDpi(dpi);
+    }
+    window->UpdateSize();
+    return window;
+}
+
+SdlWindow::~SdlWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::UpdateSize() {
+    int w = 0;
+    int h = 0;
+    int drawableW = 0;
+    int drawableH = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &drawableW, &drawableH);
+    scaleX_ = w > 0 ? static_cast<float>(drawableW) / static_cast<float>(w) : 1.0f;
+    scaleY_ = h > 0 ? static_cast<float>(drawableH) / static_cast<float>(h) : 1.0f;
+    drawableHeight_ = drawableH;
+    Screen::SetSurfaceSize(drawableW, drawableH);
+}
+
+bool SdlWindow::PumpEvents() {
+    bool open = true;
+    SDL_Event e;
+    const auto point = [this](float x, float y) {
+        return Vector2((x + 0.5f) * scaleX_,
+                       static_cast<float>(drawableHeight_) - (y + 0.5f) * scaleY_);
+    };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches arrive as finger events; SDL's mouse copies of them are skipped.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
+                    break;
+                }
+                Input::QueuePointer(
+                    {e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down
+                                                   : PointerEvent::Type::Up,
+                     point(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Input::QueuePointer(
+                    {PointerEvent::Type::Move,
+                     point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int w = 0;
+                int h = 0;
+                SDL_GetWindowSize(window_, &w, &h);
+                const PointerEvent::Type type = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
+                                                : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
+                                                                         : PointerEvent::Type::Move;
+                Input::QueuePointer({type,
+                                     point(e.tfinger.x * static_cast<float>(w),
+                                           e.tfinger.y * static_cast<float>(h)),
+                                     static_cast<int>(e.tfinger.fingerId)});
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat == 0) Input::QueueKey(e.key.keysym.sym, e.type == SDL_KEYDOWN);
+                break;
+            default:
+                break;
+        }
+    }
+    return open;
+}
+
+void SdlWindow::Present(GLuint framebuffer, int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

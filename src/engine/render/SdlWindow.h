@@ -1,0 +1,37 @@
+// The window back end: an SDL2 window with a GLES 3.0 context. It turns mouse, touch and key
+// events into Input events (pointer positions in drawable pixels, origin bottom-left), follows
+// resizes into Screen, and shows frames by copying the finished frame to the window.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/DisplayBackend.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlWindow : public DisplayBackend {
+public:
+    // Null, with `error` set, when SDL's video or the GLES 3.0 context is unavailable.
+    static std::unique_ptr<SdlWindow> Create(const std::string& title, int width, int height,
+                                             bool vsync, std::string& error);
+    ~SdlWindow() override;
+
+    bool PumpEvents() override;
+    void Present(GLuint framebuffer, int width, int height) override;
+
+private:
+    SdlWindow() = default;
+    void UpdateSize();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    // Drawable pixels per window unit.
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+    int drawableHeight_ = 0;
+};
+
+}  // namespace engine
