@@ -1,8 +1,11 @@
 #include "engine/app/Engine.h"
 
+#include "engine/input/InputPhase.h"
+
 namespace engine {
 
 Engine::Engine() {
+    InputPhase::Install(world_);
     world_.AddHook(FramePhase::BeforeTasks, [this] { web_.Poll(); });
 }
 

@@ -135,13 +135,27 @@ int World::AddHook(FramePhase phase, std::function<void()> hook) {
 
 void World::RemoveHook(int id) {
     for (auto& list : hooks_) {
-        std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+        for (Hook& hook : list) {
+            if (hook.id == id) hook.call = nullptr;
+        }
     }
+    hooksRemoved_ = true;
+    if (runningHooks_ == 0) DropRemovedHooks();
+}
+
+void World::DropRemovedHooks() {
+    for (auto& list : hooks_) std::erase_if(list, [](const Hook& h) { return !h.call; });
+    hooksRemoved_ = false;
 }
 
 void World::RunHooks(FramePhase phase) {
-    const std::vector<Hook> hooks = hooks_[static_cast<int>(phase)];
-    for (const Hook& hook : hooks) Invoke("frame hook", hook.call);
+    // Hooks added during the phase run in it too; the size is read on every step.
+    std::deque<Hook>& list = hooks_[static_cast<int>(phase)];
+    ++runningHooks_;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].call) Invoke("frame hook", list[i].call);
+    }
+    if (--runningHooks_ == 0 && hooksRemoved_) DropRemovedHooks();
 }
 
 void World::RunPendingStarts() {

@@ -11,6 +11,7 @@
 //   7. end-of-frame tasks, then deferred destruction; handles of destroyed objects read empty
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -103,6 +104,7 @@ private:
     void Sleep(Component& component, bool deactivated);
     void Untick(Component& component, uint8_t tick);
     void RunHooks(FramePhase phase);
+    void DropRemovedHooks();
     void RunPendingStarts();
     void Tick(Component::Tick which, void (Component::*callback)());
     void ProcessTimedDestroys();
@@ -130,7 +132,11 @@ private:
         int id;
         std::function<void()> call;
     };
-    std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+    // A deque keeps each hook in place while hooks are added during a phase; removed hooks are
+    // emptied at once and dropped when no phase is running.
+    std::deque<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+    int runningHooks_ = 0;
+    bool hooksRemoved_ = false;
     int nextHookId_ = 1;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
     bool tickingDirty_ = false;

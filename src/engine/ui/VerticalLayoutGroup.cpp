@@ -1,0 +1,7 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine {
+
+QV_REGISTER_TYPE(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup);
+
+}  // namespace engine
