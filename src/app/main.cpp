@@ -1,7 +1,9 @@
 // quorvadel: parses the flags, sets up the directories and the log, builds the start-up scene
 // and runs the frame loop until the frame budget, the script or the game ends it.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -9,12 +11,18 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "app/ScriptRunner.h"
+#include "core/data/ConfigReader.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/assets/Scene.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostLink.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 
 namespace {
+
+constexpr std::string_view kLaunchScene = "Scenes/LaunchScene";
 
 int Fail(const std::string& reason) {
     std::fprintf(stderr, "quorvadel: %s\n", reason.c_str());
@@ -42,7 +50,10 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(assets / "resources")) {
         return Fail("no resources directory under " + assets.string());
     }
-    engine::Application::SetPaths(dataDir, QV_STREAMING_ASSETS_DIR, assets / "resources");
+    // QV_STREAMING_ASSETS points the game at another build of its data files (tests use it).
+    const char* streaming = std::getenv("QV_STREAMING_ASSETS");
+    engine::Application::SetPaths(dataDir, streaming ? streaming : QV_STREAMING_ASSETS_DIR,
+                                  assets / "resources");
     if (cl->seed) engine::Random::SetSeed(*cl->seed);
 
     ScriptRunner script;
@@ -53,10 +64,18 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     engine.world().AddHook(engine::FramePhase::Input, [&script] { script.Step(); });
 
+    // The desktop stands in for the phone's host: a simulated ad network.
+    engine::HostLink host(engine.world(), std::make_unique<engine::DesktopHost>());
+    if (!engine::LoadScene(kLaunchScene))
+        return Fail("the start-up scene " + std::string(kLaunchScene) + " is missing");
+
     FrameClock clock(cl->headless);
     for (int64_t frame = 0; !cl->frames || frame < *cl->frames; ++frame) {
         engine.Frame(clock.Tick());
         if (!script.error().empty()) return Fail(script.error());
+        // Without its configuration the game cannot go on; a windowed run keeps showing the
+        // loading screen, a headless run has nothing left to do.
+        if (cl->headless && ConfigReader::loadFailed()) return Fail(ConfigReader::loadError());
         if (script.quit() || engine::Application::quitRequested()) break;
     }
     return 0;

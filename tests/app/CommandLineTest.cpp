@@ -51,8 +51,11 @@ TEST(CommandLine, KeepsTheValues) {
     EXPECT_EQ(cl->seed, 9u);
 }
 
+// One file per test, so tests running in parallel do not share it.
 std::string WriteScript(const std::string& text) {
-    const std::string path = ::testing::TempDir() + "script.txt";
+    const std::string path = ::testing::TempDir() +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".txt";
     std::ofstream(path) << text;
     return path;
 }
@@ -76,8 +79,8 @@ TEST(ScriptRunner, WaitLetsTheNextCommandRunNFramesLater) {
 
 TEST(ScriptRunner, ReportsUnknownCommandsAndFailures) {
     ScriptRunner runner;
-    EXPECT_EQ(runner.Load(WriteScript("wait 1\njump\n")).value_or(""),
-              ::testing::TempDir() + "script.txt:2: unknown command 'jump'");
+    const std::string path = WriteScript("wait 1\njump\n");
+    EXPECT_EQ(runner.Load(path).value_or(""), path + ":2: unknown command 'jump'");
     ScriptRunner failing;
     ASSERT_FALSE(failing.Load(WriteScript("wait 1 2\n")));
     failing.Step();

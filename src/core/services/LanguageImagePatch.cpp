@@ -1,0 +1,3 @@
+#include "core/services/LanguageImagePatch.h"
+
+QV_REGISTER_TYPE(LanguageImagePatch, engine::Component);
