@@ -13,6 +13,7 @@ struct CommandLine {
     std::string assetsDir;
     std::string scriptFile;
     std::string logFile;
+    std::string screenshotFile;
     std::optional<uint64_t> seed;
 
     // Parses argv; on a bad flag returns nothing and sets `error` to a one-line reason.

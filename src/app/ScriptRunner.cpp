@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -24,6 +25,11 @@ ScriptRunner::ScriptRunner() {
 
 void ScriptRunner::AddCommand(std::string name, Command command) {
     commands_[std::move(name)] = std::move(command);
+}
+
+bool ScriptRunner::Uses(std::string_view name) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [name](const Line& line) { return line.words[0] == name; });
 }
 
 std::optional<std::string> ScriptRunner::Load(const std::string& path) {

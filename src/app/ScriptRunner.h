@@ -16,6 +16,8 @@ public:
 
     ScriptRunner();
     void AddCommand(std::string name, Command command);
+    // Whether the loaded script uses the command.
+    bool Uses(std::string_view name) const;
 
     // Loads a script; returns an error text naming the line on failure.
     std::optional<std::string> Load(const std::string& path);

@@ -1,5 +1,6 @@
-// quorvadel: parses the flags, sets up the directories and the log, builds the start-up scene
-// and runs the frame loop until the frame budget, the script or the game ends it.
+// quorvadel: parses the flags, sets up the directories, the log, the display and the host, loads
+// the start-up scene and runs the frame loop until the frame budget, the script or the game ends
+// it.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "engine/host/HostLink.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/render/Display.h"
+#include "ui/framework/ScriptCommands.h"
 
 namespace {
 
@@ -27,6 +30,38 @@ constexpr std::string_view kLaunchScene = "Scenes/LaunchScene";
 int Fail(const std::string& reason) {
     std::fprintf(stderr, "quorvadel: %s\n", reason.c_str());
     return 1;
+}
+
+// The data directory, the built data files and the resources; an error text on failure.
+std::optional<std::string> SetUpPaths(const CommandLine& cl) {
+    const std::filesystem::path dataDir = cl.dataDir.empty()
+                                              ? engine::Application::DefaultDataPath()
+                                              : std::filesystem::path(cl.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) return "cannot create data directory " + dataDir.string() + ": " + ec.message();
+    const std::filesystem::path assets(cl.assetsDir.empty() ? QV_ASSETS_DIR : cl.assetsDir);
+    if (!std::filesystem::is_directory(assets / "resources")) {
+        return "no resources directory under " + assets.string();
+    }
+    // QV_STREAMING_ASSETS points the game at another build of its data files (tests use it).
+    const char* streaming = std::getenv("QV_STREAMING_ASSETS");
+    engine::Application::SetPaths(dataDir, streaming ? streaming : QV_STREAMING_ASSETS_DIR,
+                                  assets / "resources");
+    return std::nullopt;
+}
+
+void AddScriptCommands(ScriptRunner& script) {
+    script.AddCommand("screenshot", [](const std::vector<std::string>& args) {
+        if (args.size() != 1) return std::optional<std::string>("screenshot needs one file");
+        if (!engine::Display::Screenshot(args[0])) {
+            return std::optional<std::string>("cannot write screenshot " + args[0]);
+        }
+        return std::optional<std::string>();
+    });
+    script.AddCommand("tap", &ScriptCommands::Tap);
+    script.AddCommand("drag", &ScriptCommands::Drag);
+    script.AddCommand("expect-window", &ScriptCommands::ExpectWindowCommand);
 }
 
 }  // namespace
@@ -39,44 +74,56 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!engine::Log::SetFile(cl->logFile)) return Fail("cannot open log file " + cl->logFile);
-
-    const std::filesystem::path dataDir = cl->dataDir.empty()
-                                              ? engine::Application::DefaultDataPath()
-                                              : std::filesystem::path(cl->dataDir);
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) return Fail("cannot create data directory " + dataDir.string() + ": " + ec.message());
-    const std::filesystem::path assets(cl->assetsDir.empty() ? QV_ASSETS_DIR : cl->assetsDir);
-    if (!std::filesystem::is_directory(assets / "resources")) {
-        return Fail("no resources directory under " + assets.string());
-    }
-    // QV_STREAMING_ASSETS points the game at another build of its data files (tests use it).
-    const char* streaming = std::getenv("QV_STREAMING_ASSETS");
-    engine::Application::SetPaths(dataDir, streaming ? streaming : QV_STREAMING_ASSETS_DIR,
-                                  assets / "resources");
+    if (auto failure = SetUpPaths(*cl)) return Fail(*failure);
     if (cl->seed) engine::Random::SetSeed(*cl->seed);
 
     ScriptRunner script;
+    AddScriptCommands(script);
     if (!cl->scriptFile.empty()) {
         if (auto failure = script.Load(cl->scriptFile)) return Fail(*failure);
     }
 
-    engine::Engine engine;
-    engine.world().AddHook(engine::FramePhase::Input, [&script] { script.Step(); });
-
-    // The desktop stands in for the phone's host: a simulated ad network.
-    engine::HostLink host(engine.world(), std::make_unique<engine::DesktopHost>());
-    if (!engine::LoadScene(kLaunchScene))
-        return Fail("the start-up scene " + std::string(kLaunchScene) + " is missing");
-
-    FrameClock clock(cl->headless);
-    for (int64_t frame = 0; !cl->frames || frame < *cl->frames; ++frame) {
-        engine.Frame(clock.Tick());
-        if (!script.error().empty()) return Fail(script.error());
-        // Without its configuration the game cannot go on; a windowed run keeps showing the
-        // loading screen, a headless run has nothing left to do.
-        if (cl->headless && ConfigReader::loadFailed()) return Fail(ConfigReader::loadError());
-        if (script.quit() || engine::Application::quitRequested()) break;
+    // A window unless headless; headless runs draw offscreen only when a picture is asked for.
+    const bool draws = !cl->headless || !cl->screenshotFile.empty() || script.Uses("screenshot");
+    if (draws) {
+        const auto mode =
+            cl->headless ? engine::DisplayMode::Offscreen : engine::DisplayMode::Window;
+        if (!engine::Display::Open({mode}, &error))
+            return Fail("cannot open the display: " + error);
     }
-    return 0;
+
+    int status = 0;
+    {
+        engine::Engine engine;
+        engine.world().AddHook(engine::FramePhase::Input, [&script] { script.Step(); });
+        // The desktop stands in for the phone's host: a simulated ad network.
+        engine::HostLink host(engine.world(), std::make_unique<engine::DesktopHost>());
+        if (!engine::LoadScene(kLaunchScene)) {
+            return Fail("the start-up scene " + std::string(kLaunchScene) + " is missing");
+        }
+
+        FrameClock clock(cl->headless);
+        for (int64_t frame = 0; !cl->frames || frame < *cl->frames; ++frame) {
+            if (draws && !engine::Display::PumpEvents()) break;
+            engine.Frame(clock.Tick());
+            if (draws) engine::Display::Present();
+            if (!script.error().empty()) {
+                status = Fail(script.error());
+                break;
+            }
+            // Without its configuration the game cannot go on; a windowed run keeps showing the
+            // loading screen, a headless run has nothing left to do.
+            if (cl->headless && ConfigReader::loadFailed()) {
+                status = Fail(ConfigReader::loadError());
+                break;
+            }
+            if (script.quit() || engine::Application::quitRequested()) break;
+        }
+        if (status == 0 && !cl->screenshotFile.empty() &&
+            !engine::Display::Screenshot(cl->screenshotFile)) {
+            status = Fail("cannot write screenshot " + cl->screenshotFile);
+        }
+    }
+    engine::Display::Close();
+    return status;
 }

@@ -28,6 +28,7 @@ void GameSave::Reset() {
     autoSaveInstance = nullptr;
     registered_.clear();
     saveBlocked_ = false;
+    loadDone_ = false;
     saveFailing_ = false;
 }
 
@@ -59,6 +60,7 @@ void GameSave::LoadUserData() {
         }
     }
     if (!loaded) InitNewUserData();
+    loadDone_ = true;
     if (!_loadFinishCallBack) return;
     _loadFinishCallBack();
     if (!autoSaveInstance) InitAutoSaveSystem();
@@ -131,7 +133,7 @@ void GameSave::InitNewUserData() {
 }
 
 bool GameSave::SaveGame() {
-    if (saveBlocked_) return false;
+    if (saveBlocked_ || !loadDone_) return false;
     std::string error;
     try {
         const std::vector<uint8_t> bytes = serial::Serialize(_saveData);

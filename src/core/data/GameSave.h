@@ -87,6 +87,9 @@ private:
     static inline std::vector<Registered> registered_;
     // A damaged file that could not be moved aside blocks every save of the run.
     static inline bool saveBlocked_ = false;
+    // Nothing is saved before the saved game has been read: a save then would replace the
+    // player's progress with an empty graph.
+    static inline bool loadDone_ = false;
     // The last save failed (its reason is logged once until a save succeeds again).
     static inline bool saveFailing_ = false;
     static const bool resetRegistered_;

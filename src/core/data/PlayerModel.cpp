@@ -108,26 +108,6 @@ bool PadTo(std::vector<int32_t>& values, const std::vector<int32_t>& defaults) {
 void LogRepair(const std::string& what) {
     engine::Log::Warning("PlayerModel: the saved game was repaired: " + what);
 }
-
-// The premium-trial choice without counting an ad watch: a locked premium soldier while there
-// is one, else a soldier of quality 3 or 4 when every soldier is unlocked, else a locked
-// soldier; `avoidId` is left out of a pool of more than one. -1 when the pool is empty.
-int32_t ChooseTrialSoldier(int32_t avoidId) {
-    SoldierCtr& soldiers = SoldierCtr::Instance();
-    std::vector<std::shared_ptr<SoldierModel>> pool = soldiers.GetAllPremiumSoldier(true);
-    if (pool.empty()) {
-        pool = soldiers.isAllSoldierUnlock() ? soldiers.GetTgtQuaSoldiers({3, 4})
-                                             : soldiers.GetAllLockSoldier(false);
-    }
-    if (pool.size() > 1) {
-        auto same = std::find_if(pool.begin(), pool.end(),
-                                 [avoidId](const auto& s) { return s->Id() == avoidId; });
-        if (same != pool.end()) pool.erase(same);
-    }
-    if (pool.empty()) return -1;
-    const int32_t index = GameTools::GetRandomNum(0, static_cast<int32_t>(pool.size()));
-    return pool[static_cast<size_t>(index)]->Id();
-}
 }  // namespace
 
 PlayerModel::PlayerModel(int32_t playerId, std::string playerName)
@@ -739,7 +719,7 @@ int32_t PlayerModel::GetCurBattleTestAdSoldier(int32_t curBattleLvl) {
     int32_t& chosenLvl = battleAdTestSoldierId[0];
     int32_t& soldier = battleAdTestSoldierId[1];
     if (soldier != -1 && chosenLvl == curLvl) return soldier;
-    const int32_t choice = ChooseTrialSoldier(soldier);
+    const int32_t choice = GameTools::GetCurTianJiangShenBingIdNoCopy(soldier);
     if (choice == -1) return -1;
     chosenLvl = curLvl;
     soldier = choice;

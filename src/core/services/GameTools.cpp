@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include <cmath>
+
+#include "core/data/GlobalConfig.h"
 #include "core/data/L.h"
+#include "core/data/PlayerCtr.h"
+#include "core/data/SoldierCtr.h"
 #include "engine/app/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -142,4 +147,53 @@ void GameTools::DestroyAllChildren(engine::Transform& transform) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         engine::Object::Destroy(&(*it)->gameObject());
     }
+}
+
+int32_t GameTools::GetCurWatchAdGetGold() {
+    const auto player = PlayerCtr::Instance().GetCurPlayerInfo();
+    const float chapter = static_cast<float>(player ? player->GetCurChap() : 1);
+    return static_cast<int32_t>(std::pow(chapter, 0.9f) *
+                                static_cast<float>(GlobalConfig::GetAdBasicGold()));
+}
+
+namespace {
+// The trial soldiers to choose from, in roster order; `premium` tells which pool it is.
+std::vector<std::shared_ptr<SoldierModel>> TrialPool(bool& premium) {
+    SoldierCtr& soldiers = SoldierCtr::Instance();
+    std::vector<std::shared_ptr<SoldierModel>> pool = soldiers.GetAllPremiumSoldier(true);
+    premium = !pool.empty();
+    if (premium) return pool;
+    return soldiers.isAllSoldierUnlock() ? soldiers.GetTgtQuaSoldiers({3, 4})
+                                         : soldiers.GetAllLockSoldier(false);
+}
+
+int32_t DrawFrom(const std::vector<std::shared_ptr<SoldierModel>>& pool) {
+    if (pool.empty()) return -1;
+    const int32_t index = GameTools::GetRandomNum(0, static_cast<int32_t>(pool.size()));
+    return pool[static_cast<size_t>(index)]->Id();
+}
+}  // namespace
+
+int32_t GameTools::GetCurTianJiangShenBingId(bool toBattle) {
+    bool premium = false;
+    const int32_t id = DrawFrom(TrialPool(premium));
+    if (id != -1 && premium && toBattle) {
+        if (const auto player = PlayerCtr::Instance().GetCurPlayerInfo()) {
+            player->AddPremiumSoldierWatchCount(id);
+        }
+    }
+    return id;
+}
+
+int32_t GameTools::GetCurTianJiangShenBingIdNoCopy(int32_t curBattleAdTestSoldierId) {
+    bool premium = false;
+    std::vector<std::shared_ptr<SoldierModel>> pool = TrialPool(premium);
+    if (pool.size() > 1) {
+        const auto same =
+            std::find_if(pool.begin(), pool.end(), [curBattleAdTestSoldierId](const auto& s) {
+                return s->Id() == curBattleAdTestSoldierId;
+            });
+        if (same != pool.end()) pool.erase(same);
+    }
+    return DrawFrom(pool);
 }

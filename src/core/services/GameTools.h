@@ -52,6 +52,16 @@ public:
     // Destroys the objects of every direct child of `transform`, last child first.
     static void DestroyAllChildren(engine::Transform& transform);
 
+    // Gold granted for watching an ad: the integer part of curChap^0.9 x 1500, in single
+    // precision, for the current player's chapter.
+    static int32_t GetCurWatchAdGetGold();
     // Soldier chips granted for watching an ad.
     static int32_t GetCurWatchAdGetChip() { return 3; }
+    // The premium trial soldier: a locked premium soldier (one ad watch counted towards it when
+    // `toBattle`), else a soldier of quality 3 or 4 once every soldier is unlocked, else a
+    // locked soldier. -1 when there is none to offer.
+    static int32_t GetCurTianJiangShenBingId(bool toBattle);
+    // The same choice without counting a watch, leaving `curBattleAdTestSoldierId` out of a
+    // pool of more than one.
+    static int32_t GetCurTianJiangShenBingIdNoCopy(int32_t curBattleAdTestSoldierId);
 };

@@ -1,6 +1,6 @@
 // The running engine: the world with its frame loop, and the services that step with it (input
-// read first in every frame, web requests polled before tasks resume). The program and the
-// tests make one.
+// read first in every frame, web requests polled before tasks resume, particles and lines
+// handed to the renderer). The program and the tests make one.
 #pragma once
 
 #include "engine/core/World.h"

@@ -19,6 +19,8 @@ public:
 
     // True in the pass in which the button was clicked (pressed and released over it).
     virtual bool Button(const Rect& rect, std::string_view text, const GuiStyle& style) = 0;
+    // Text aligned inside `rect` by the style (wrapped at its width when the style wraps) and
+    // clipped to it.
     virtual void Label(const Rect& rect, std::string_view text, const GuiStyle& style) = 0;
     // A window with a title bar that the user can drag; `contents` draws inside it. `id` tells
     // windows apart from pass to pass. Returns the window's rectangle after this pass, which the
@@ -26,9 +28,9 @@ public:
     virtual Rect Window(int id, const Rect& rect, const std::function<void()>& contents,
                         std::string_view title, const GuiStyle& style) = 0;
 
-    // A scrolling area of width x height at the layout position, scrolled to `scrollPosition`
-    // (pixels from the top-left of its contents); returns the position after this pass. Every
-    // BeginScrollView needs its EndScrollView.
+    // A scrolling area of width x height at the layout position (no larger than the room left
+    // in the window), scrolled to `scrollPosition` (pixels from the top-left of its contents);
+    // returns the position after this pass. Every BeginScrollView needs its EndScrollView.
     virtual Vector2 BeginScrollView(Vector2 scrollPosition, bool alwaysShowVertical, float width,
                                     float height) = 0;
     virtual void EndScrollView() = 0;

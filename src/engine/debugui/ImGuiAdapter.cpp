@@ -140,7 +140,9 @@ Vector2 ImGuiAdapter::BeginScrollView(Vector2 scrollPosition, bool alwaysShowVer
     ImGui::PushID(nextId_++);
     const ImGuiID id = ImGui::GetID("scroll");
     ImGui::PopID();
-    ImGui::BeginChild(id, ImVec2(width, height), false,
+    // No larger than the room left, so its bars stay in sight.
+    const ImVec2 room = ImGui::GetContentRegionAvail();
+    ImGui::BeginChild(id, ImVec2(std::min(width, room.x), std::min(height, room.y)), false,
                       alwaysShowVertical ? ImGuiWindowFlags_AlwaysVerticalScrollbar : 0);
     ++openViews_;
     // A new view starts at the top-left.

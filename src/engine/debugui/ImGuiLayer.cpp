@@ -38,14 +38,8 @@ ImGuiLayer::ImGuiLayer()
 
 ImGuiLayer::~ImGuiLayer() {
     world_.RemoveHook(hook_);
-    if (drawer_) {
-        GlDevice* device = GlDevice::Current();
-        if (device) device->BindTexture(&fonts_->texture());
-        // Made on a display that has closed since: see DrawOnFrame.
-        if (device && fonts_->texture().gpu().generation != drawerGeneration_) {
-            static_cast<void>(drawer_.release());
-        }
-    }
+    // With no display open, the drawer's deletes reach no context and do nothing.
+    if (drawer_ && GlDevice::Current()) DropStaleDrawer(*GlDevice::Current());
     if (context_) ImGui::DestroyContext(context_);
 }
 
@@ -127,9 +121,9 @@ void ImGuiLayer::RunPass() {
     adapter_->EndPass();
 }
 
-void ImGuiLayer::DrawOnFrame() {
-    GlDevice& device = *GlDevice::Current();
-    // Uploads the atlas when it was rebuilt; the handle tells the device's generation.
+uint32_t ImGuiLayer::DropStaleDrawer(GlDevice& device) {
+    // Binding uploads the atlas when it was rebuilt; its handle then tells the device's
+    // generation.
     device.BindTexture(&fonts_->texture());
     const uint32_t generation = fonts_->texture().gpu().generation;
     if (drawer_ && generation != drawerGeneration_) {
@@ -137,6 +131,12 @@ void ImGuiLayer::DrawOnFrame() {
         // deleting their names now would delete objects of the new one.
         static_cast<void>(drawer_.release());
     }
+    return generation;
+}
+
+void ImGuiLayer::DrawOnFrame() {
+    GlDevice& device = *GlDevice::Current();
+    const uint32_t generation = DropStaleDrawer(device);
     if (!drawer_) {
         if (drawerFailed_) return;
         auto drawer = std::make_unique<ImGuiRenderer>();

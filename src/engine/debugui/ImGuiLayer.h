@@ -18,6 +18,7 @@ struct ImGuiContext;
 
 namespace engine {
 
+class GlDevice;
 class GuiBehaviour;
 class ImGuiAdapter;
 class ImGuiFonts;
@@ -43,6 +44,9 @@ private:
     void MakeContext();
     void FeedPointer();
     void RunPass();
+    // The drawer's GL objects belong to the context they were made on; returns the generation
+    // of the device's context, letting go of a drawer made on an earlier one.
+    uint32_t DropStaleDrawer(GlDevice& device);
     void DrawOnFrame();
 
     World& world_;

@@ -274,8 +274,7 @@ void BaseWindow::SetUIMask(bool open, bool front) {
     if (!open) return;
     engine::GameObject* mask = engine::Resources::Instantiate(UIUtil::maskPopPath, transform.get());
     if (!mask) {
-        engine::Log::Error("The mask template " + std::string(UIUtil::maskPopPath) +
-                           " is missing");
+        engine::Log::Error("The mask template " + std::string(UIUtil::maskPopPath) + " is missing");
         return;
     }
     maskPop = &mask->transform();

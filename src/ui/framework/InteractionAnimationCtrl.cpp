@@ -18,6 +18,18 @@ engine::RectTransform* RectOf(engine::Transform& transform) {
     return dynamic_cast<engine::RectTransform*>(&transform);
 }
 
+// Moves a tab to a local position. A rect transform moves through its anchored position, which
+// the canvas layout keeps when the tab is resized in the same frame.
+void MoveTo(engine::Transform& tab, const engine::Vector3& local) {
+    engine::RectTransform* rect = RectOf(tab);
+    if (!rect) {
+        tab.SetLocalPosition(local);
+        return;
+    }
+    const engine::Vector3 by = local - tab.localPosition();
+    rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2(by.x, by.y));
+}
+
 void ShowChild(engine::Transform& tab, std::string_view path, bool show) {
     if (engine::Transform* child = tab.Find(path)) child->gameObject().SetActive(show);
 }
@@ -68,9 +80,9 @@ void InteractionAnimationCtrl::IntialStatus() {
     // The reference height is an unselected tab's: the second when the first is selected, and
     // the only one of a bar with one tab.
     const size_t reference = selectedNumber == 0 && Buttons.size() > 1 ? 1 : 0;
-    engine::RectTransform* tab =
-        reference < Buttons.size() && Buttons[reference] ? RectOf(Buttons[reference]->transform())
-                                                         : nullptr;
+    engine::RectTransform* tab = reference < Buttons.size() && Buttons[reference]
+                                     ? RectOf(Buttons[reference]->transform())
+                                     : nullptr;
     NormalBtnSize.y = tab ? tab->sizeDelta().y : 0.0f;
     const float shares = scaleChange + static_cast<float>(ButtonCount);
     NormalBtnSize.x = shares > 0.0f ? ScreenSize.x / shares : 0.0f;
@@ -102,7 +114,8 @@ std::vector<engine::Vector3> InteractionAnimationCtrl::CaculateDestiney() const 
     const float w = NormalBtnSize.x;
     for (int32_t i = 0; i < ButtonCount; ++i) {
         const engine::Ref<engine::Toggle>& toggle = Buttons[static_cast<size_t>(i)];
-        engine::Vector3 place = toggle ? toggle->transform().localPosition() : engine::Vector3::zero;
+        engine::Vector3 place =
+            toggle ? toggle->transform().localPosition() : engine::Vector3::zero;
         const int32_t offset = i - selectedNumber;
         const float sign = offset < 0 ? -1.0f : 1.0f;
         place.x = (static_cast<float>(i) + 0.5f) * w - ScreenSize.x / 2.0f +
@@ -132,12 +145,11 @@ std::vector<engine::Vector3> InteractionAnimationCtrl::CaculateAfterScale() cons
     return sizes;
 }
 
-void InteractionAnimationCtrl::CaculateBtnMoving(const std::vector<engine::Vector3>& des,
-                                                 float t) {
+void InteractionAnimationCtrl::CaculateBtnMoving(const std::vector<engine::Vector3>& des, float t) {
     for (size_t i = 0; i < Buttons.size() && i < des.size(); ++i) {
         if (!Buttons[i]) continue;
         engine::Transform& tab = Buttons[i]->transform();
-        tab.SetLocalPosition(engine::Vector3::Lerp(tab.localPosition(), des[i], t));
+        MoveTo(tab, engine::Vector3::Lerp(tab.localPosition(), des[i], t));
     }
 }
 
@@ -159,8 +171,8 @@ void InteractionAnimationCtrl::CaculateBtnScaling(const std::vector<engine::Vect
             if (engine::RectTransform* bgRect = RectOf(*selectedBg)) bgRect->SetSizeDelta(size);
         }
         if (engine::Transform* bg = tab.Find("bg")) {
-            bg->SetLocalScale(engine::Vector3::Lerp(
-                tab.localScale(), engine::Vector3(des[i].z, des[i].z, 1.0f), t));
+            bg->SetLocalScale(engine::Vector3::Lerp(tab.localScale(),
+                                                    engine::Vector3(des[i].z, des[i].z, 1.0f), t));
         }
     }
 }

@@ -125,31 +125,30 @@ engine::GameObject* Tips::ShowDialog(const std::string& text, engine::Transform&
     const engine::Vector3 anchor = parent.position();
     const auto* parentRect = dynamic_cast<const engine::RectTransform*>(&parent);
     const float parentHeight = parentRect ? parentRect->sizeDelta().y : 0.0f;
-    const Action placed(
-        engine::CallbackToken{&dialog, 0},
-        [root = engine::Ref<engine::Transform>(&dialog.transform()),
-         size = engine::Ref<engine::RectTransform>(&bubble->rectTransform()), anchor,
-         parentHeight] {
-            if (!root || !size) return;
-            const float w = size->sizeDelta().x;
-            const float h = size->sizeDelta().y;
-            root->SetPosition(anchor);
-            engine::Vector3 p = root->localPosition();
-            p.y += h / 2.0f + parentHeight / 2.0f;
-            const float halfW = static_cast<float>(engine::Screen::width()) / 2.0f;
-            const float halfH = static_cast<float>(engine::Screen::height()) / 2.0f;
-            const float minX = w / 2.0f + kDialogMargin - halfW;
-            const float maxX = halfW - kDialogMargin - w / 2.0f;
-            const float minY = h / 2.0f + kDialogMargin - halfH;
-            const float maxY = halfH - kDialogMargin - h / 2.0f;
-            // One correction only: x first; y only when x is inside.
-            if (p.x < minX || p.x > maxX) {
-                p.x = Clamp(p.x, minX, maxX);
-            } else {
-                p.y = Clamp(p.y, minY, maxY);
-            }
-            root->SetLocalPosition(p);
-        });
+    const Action placed(engine::CallbackToken{&dialog, 0},
+                        [root = engine::Ref<engine::Transform>(&dialog.transform()),
+                         size = engine::Ref<engine::RectTransform>(&bubble->rectTransform()),
+                         anchor, parentHeight] {
+                            if (!root || !size) return;
+                            const float w = size->sizeDelta().x;
+                            const float h = size->sizeDelta().y;
+                            root->SetPosition(anchor);
+                            engine::Vector3 p = root->localPosition();
+                            p.y += h / 2.0f + parentHeight / 2.0f;
+                            const float halfW = static_cast<float>(engine::Screen::width()) / 2.0f;
+                            const float halfH = static_cast<float>(engine::Screen::height()) / 2.0f;
+                            const float minX = w / 2.0f + kDialogMargin - halfW;
+                            const float maxX = halfW - kDialogMargin - w / 2.0f;
+                            const float minY = h / 2.0f + kDialogMargin - halfH;
+                            const float maxY = halfH - kDialogMargin - h / 2.0f;
+                            // One correction only: x first; y only when x is inside.
+                            if (p.x < minX || p.x > maxX) {
+                                p.x = Clamp(p.x, minX, maxX);
+                            } else {
+                                p.y = Clamp(p.y, minY, maxY);
+                            }
+                            root->SetLocalPosition(p);
+                        });
     UIUtil::DialogFitText(*bubble, *label, placed, kDialogMaxWidth, kDialogMaxHeight);
     return &dialog;
 }
@@ -160,8 +159,9 @@ void Tips::NormalMoveMethod(engine::Transform& mainPoint, engine::Transform& tgt
     const int32_t c = GameTools::GetRandomNum(1, 101);
     const float duration = (1.0f + static_cast<float>(50 - c) * 0.004f) * flyTime;
     engine::Sequence sequence = engine::Sequence::Create();
-    sequence.Append(engine::Tween::Move(copy, tgtPoint.position(), duration)
-                        .SetEase(engine::Ease::InBack))
+    sequence
+        .Append(
+            engine::Tween::Move(copy, tgtPoint.position(), duration).SetEase(engine::Ease::InBack))
         .Append(engine::Tween::Scale(copy, 0.01f, 0.35f).SetEase(engine::Ease::InBack))
         .OnComplete([object = engine::Ref<engine::GameObject>(&copy.gameObject())] {
             engine::Object::Destroy(object);
@@ -169,7 +169,8 @@ void Tips::NormalMoveMethod(engine::Transform& mainPoint, engine::Transform& tgt
 }
 
 void Tips::RwdToCertainPos(engine::Transform& instImage, engine::Transform& tgtImage,
-                           engine::Transform& mainWindow, ResourcesType, engine::Transform& bornPoint) {
+                           engine::Transform& mainWindow, ResourcesType,
+                           engine::Transform& bornPoint) {
     for (int i = 0; i < 12; ++i) {
         engine::Transform& copy =
             engine::Instantiate(instImage.gameObject(), &bornPoint).transform();

@@ -446,7 +446,8 @@ engine::Transform* UIUtil::SetUIMask(engine::Transform& transform) {
 engine::Sequence UIUtil::TransformPop(engine::Transform& tgtTransform, const engine::Vector3& tgtV3,
                                       float tgtTime) {
     engine::Sequence sequence = engine::Sequence::Create();
-    sequence.Append(engine::Tween::Scale(tgtTransform, tgtV3, tgtTime).SetEase(engine::Ease::InQuad))
+    sequence
+        .Append(engine::Tween::Scale(tgtTransform, tgtV3, tgtTime).SetEase(engine::Ease::InQuad))
         .SetLoops(2, engine::LoopType::Yoyo);
     return sequence;
 }

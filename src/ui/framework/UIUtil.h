@@ -40,7 +40,8 @@ public:
     // The material cache and the lock overlay.
     class UIUtilRestore {
     public:
-        static void AddMatList(const std::string& resName, std::shared_ptr<engine::Material> material);
+        static void AddMatList(const std::string& resName,
+                               std::shared_ptr<engine::Material> material);
         static const std::unordered_map<std::string, std::shared_ptr<engine::Material>>&
         GetMatDic() {
             return matDic;
@@ -118,17 +119,18 @@ public:
                                  const std::vector<std::string>& exceptObjName);
     static void SetChildrensGrey(engine::Image& image, bool grey);
     // Greys the button's images (but the excepted one) when disabled, and sets interactable.
-    static void SetButtonEnable(engine::Transform& btn, bool enable, std::string_view exceptionName);
+    static void SetButtonEnable(engine::Transform& btn, bool enable,
+                                std::string_view exceptionName);
     static void SetMaterial(engine::Image& image, const std::string& resName);
     // Sizes a speech bubble to its text (at most maxLength wide), shows it and runs callback.
-    static void DialogFitText(engine::Image& parentImage, engine::Text& text, const Action& callback,
-                              float maxLength, float maxHeight);
+    static void DialogFitText(engine::Image& parentImage, engine::Text& text,
+                              const Action& callback, float maxLength, float maxHeight);
     // A mask under `transform` whose tap hides `transform` and removes the mask; null when the
     // mask template is missing.
     static engine::Transform* SetUIMask(engine::Transform& transform);
     // Scales to tgtV3 and back (in-quad ease, two yoyo loops).
-    static engine::Sequence TransformPop(engine::Transform& tgtTransform, const engine::Vector3& tgtV3,
-                                         float tgtTime);
+    static engine::Sequence TransformPop(engine::Transform& tgtTransform,
+                                         const engine::Vector3& tgtV3, float tgtTime);
     // The world point the main (or given) camera sees at the object's local position as a
     // screen point.
     static engine::Vector3 CanvasPos2WorldPos(engine::Transform& screenObj);

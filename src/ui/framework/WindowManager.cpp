@@ -57,7 +57,11 @@ BaseWindow* WindowManager::Opened(BaseWindow& window) {
     if (std::find(openedWindowDic.begin(), openedWindowDic.end(), &window) ==
         openedWindowDic.end()) {
         openedWindowDic.push_back(&window);
-        onSceneWindowDic.push_back(&window);
+        // A kept window parked by a close is still on the list of windows with a view.
+        if (std::find(onSceneWindowDic.begin(), onSceneWindowDic.end(), &window) ==
+            onSceneWindowDic.end()) {
+            onSceneWindowDic.push_back(&window);
+        }
     }
     Announce(GameEventType::BROADCAST_ALL_WINDOWOPEN, window.GetWindowName());
     return &window;
@@ -154,10 +158,9 @@ std::vector<BaseWindow*> WindowManager::GetWinsOpenedByType(WindowType curWintyp
 }
 
 BaseWindow* WindowManager::GetWinsByName(WindowName windowName) const {
-    const auto it = std::find_if(onSceneWindowDic.begin(), onSceneWindowDic.end(),
-                                 [windowName](const BaseWindow* window) {
-                                     return window->GetWindowName() == windowName;
-                                 });
+    const auto it = std::find_if(
+        onSceneWindowDic.begin(), onSceneWindowDic.end(),
+        [windowName](const BaseWindow* window) { return window->GetWindowName() == windowName; });
     return it == onSceneWindowDic.end() ? nullptr : *it;
 }
 

@@ -27,6 +27,7 @@ public:
     };
 };
 
-#define QV_REGISTER_WINDOW(Class, Name)                                 \
-    static const ::WindowRegistry::Registrar qvWindowRegistrar_##Class{ \
-        Name, [] { return std::unique_ptr<::BaseWindow>(new Class()); }}
+#define QV_REGISTER_WINDOW(Class, Name)                                  \
+    static const ::WindowRegistry::Registrar qvWindowRegistrar_##Class { \
+        Name, [] { return std::unique_ptr<::BaseWindow>(new Class()); }  \
+    }

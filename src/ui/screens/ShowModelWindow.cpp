@@ -28,7 +28,8 @@ std::optional<std::string> AsText(const std::any& value) {
     if (const auto* number = std::any_cast<int64_t>(&value)) return std::to_string(*number);
     if (const auto* number = std::any_cast<float>(&value)) return Number(*number, 7);
     if (const auto* number = std::any_cast<double>(&value)) return Number(*number, 15);
-    if (const auto* flag = std::any_cast<bool>(&value)) return std::string(*flag ? "True" : "False");
+    if (const auto* flag = std::any_cast<bool>(&value))
+        return std::string(*flag ? "True" : "False");
     return std::nullopt;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,24 +14,51 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/anim/LineRenderer.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/app/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/debugui/Gui.h"
+#include "engine/debugui/GuiBehaviour.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/EffectsSubmitter.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace testing_support {
+
+// Draws one label, to warm up the overlay.
+class WarmUpLabel final : public engine::GuiBehaviour {
+public:
+    void OnGUI(engine::Gui& gui) override { gui.Label({0, 0, 10, 10}, "x", {}); }
+};
 
 template <int kSize>
 class OffscreenDisplayTest : public EngineTest {
 protected:
     static void SetUpTestSuite() {
 #if defined(__SANITIZE_ADDRESS__)
-        // The GL driver keeps a few allocations of its start-up for the life of the process.
+        // The GL driver keeps a few allocations of its start-up and first draws for the life of
+        // the process.
         __lsan::ScopedDisabler driverAllocations;
 #endif
         std::string error;
         open_ = engine::Display::Open({engine::DisplayMode::Offscreen, kSize, kSize}, &error);
         reason_ = error;
+        if (!open_) return;
+        // One frame with every kind of drawing.
+        engine::World world;
+        engine::EffectsSubmitter::Current();
+        engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
+        engine::GameObject& box = engine::GameObject::Create("Box");
+        box.transform().SetPosition({0, 0, 5});
+        box.AddComponent<engine::MeshRenderer>();
+        box.AddComponent<engine::ParticleSystem>();
+        box.AddComponent<engine::LineRenderer>().SetPositions({{0, 0, 5}, {1, 0, 5}});
+        box.AddComponent<WarmUpLabel>();
+        for (int i = 0; i < 2; ++i) world.Frame(1.0f / 60.0f);
     }
     static void TearDownTestSuite() {
         engine::Display::Close();

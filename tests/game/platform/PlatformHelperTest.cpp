@@ -236,6 +236,7 @@ TEST_F(PlatformHelperTest, AnImageRunEndsOnlyWithItsLoadSuccess) {
 
 TEST_F(PlatformHelperTest, LeavingTheGameSavesOnceAndQuits) {
     std::filesystem::remove(GameSave::SavePath());
+    GameSave::LoadUserData();  // leaving saves only a game that was loaded
     host.Send("ExitGame", "any text");
     Step();
     EXPECT_TRUE(engine::Application::quitRequested());

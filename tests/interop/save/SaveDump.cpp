@@ -286,6 +286,7 @@ int main(int argc, char** argv) {
     GameSave::Init({}, {});
     GameSave::RegisterData(PlayerCtr::Instance());
     if (write) {
+        GameSave::LoadUserData();  // an empty directory: the new-user path
         PlayEverything();
         return GameSave::SaveGame() ? 0 : 1;
     }

@@ -193,6 +193,17 @@ TEST_F(GameSaveTest, FailedWriteKeepsThePreviousSaveAndIsRetried) {
     EXPECT_EQ(player().GetBasicInfo().gold, 1801);
 }
 
+TEST_F(GameSaveTest, NothingIsSavedBeforeTheSavedGameIsRead) {
+    PlayAndSave();
+    const Bytes saved = ReadBytes(savePath());
+    Restart();
+    // Leaving the game while it is still loading asks for a save before anything was read.
+    EXPECT_FALSE(GameSave::SaveGame());
+    EXPECT_EQ(ReadBytes(savePath()), saved);
+    StartGame();
+    EXPECT_EQ(player().GetBasicInfo().gold, 1800 + 4321);
+}
+
 TEST_F(GameSaveTest, OlderSaveLoadsAndIsRepaired) {
     using namespace save_fixture;
     auto cv = std::make_shared<Table_Constvar>(*config().Table_Constvar[0]);
@@ -286,10 +297,11 @@ struct Damage {
 class DamagedSaveTest : public GameSaveTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedSaveTest, StartsANewGameAndKeepsTheFileAside) {
-    PlayerCtr::Instance().Init();
-    player().AddRes(ResourcesType::Gold, 777);
     GameSave::Init({}, {});
     GameSave::RegisterData(PlayerCtr::Instance());
+    GameSave::LoadUserData();  // no file yet: the new-user path
+    PlayerCtr::Instance().Init();
+    player().AddRes(ResourcesType::Gold, 777);
     ASSERT_TRUE(GameSave::SaveGame());
     const Bytes damaged = GetParam().make(ReadBytes(savePath()));
     fs::remove(savePath());

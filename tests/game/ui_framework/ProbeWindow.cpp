@@ -1,0 +1,76 @@
+#include "game/ui_framework/ProbeWindow.h"
+
+#include "core/services/CallBack.h"
+#include "core/services/EventCenter.h"
+
+namespace ui_framework_test {
+
+QV_REGISTER_TYPE(ProbeWindow, BaseWindow);
+
+ProbeWindow::ProbeWindow(WindowName name, const ProbeSpec& spec, std::shared_ptr<Log> log)
+    : log_(std::move(log)) {
+    selfName = name;
+    selfType = spec.type;
+    sceneType = spec.scene;
+    alwaysSet = spec.kept;
+    noMask = spec.noMask;
+    ABResName = spec.resName;
+}
+
+WindowRegistry::Factory ProbeWindow::Factory(WindowName name, ProbeSpec spec,
+                                             std::shared_ptr<Log> log) {
+    return [name, spec, log] { return std::make_unique<ProbeWindow>(name, spec, log); };
+}
+
+void ProbeWindow::Awake(const WindowArgs& args) {
+    if (onView) onView(*transform);
+    lastArgs = args;
+    std::string entry = "Awake" + std::to_string(args.arity());
+    if (const int* value = args.arity() == 1 ? std::any_cast<int>(&args.at(0)) : nullptr) {
+        entry += ":" + std::to_string(*value);
+    }
+    log_->push_back(entry);
+    BaseWindow::Awake(args);
+}
+
+void ProbeWindow::Update(float) {
+    ++updates;
+    log_->push_back("Update:" + ToString(selfName));
+}
+
+void ProbeWindow::OnOpenWindowAnimeOver() {
+    log_->push_back("OpenOver");
+}
+
+void ProbeWindow::OnEnable(bool openFromNull) {
+    log_->push_back(openFromNull ? "OnEnable" : "OnEnable(false)");
+    BaseWindow::OnEnable(openFromNull);
+}
+
+void ProbeWindow::OnAddListener() {
+    log_->push_back("Add");
+    EventCenter::AddListener(GameEventType::OTHER_EVENT, GetType(),
+                             CallBack<>(this, &ProbeWindow::Heard));
+}
+
+void ProbeWindow::OnRemoveListener() {
+    log_->push_back("Remove");
+    BaseWindow::OnRemoveListener();
+    EventCenter::RemoveListener(GameEventType::OTHER_EVENT, GetType(),
+                                CallBack<>(this, &ProbeWindow::Heard));
+}
+
+void ProbeWindow::OnDisable() {
+    log_->push_back("Disable");
+    BaseWindow::OnDisable();
+}
+
+void ProbeWindow::OnCloseWindowAnimeOver() {
+    log_->push_back("CloseOver");
+}
+
+void ProbeWindow::OnDestroy() {
+    log_->push_back("Destroy");
+}
+
+}  // namespace ui_framework_test

@@ -1,0 +1,62 @@
+// Fixture of the window scenarios: the real start-up in a temporary data directory, run until
+// the loading screen is gone, then the game driven as a player would: taps through the event
+// system on objects named by their path under the UI root.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/data/ConfigReader.h"
+#include "core/services/SingletonRegistry.h"
+#include "engine/app/Clock.h"
+#include "engine/app/Engine.h"
+#include "engine/assets/Scene.h"
+#include "engine/core/GameObject.h"
+#include "support/EngineTest.h"
+#include "ui/framework/ScriptCommands.h"
+
+class WindowScenarioTest : public testing_support::EngineTest {
+protected:
+    WindowScenarioTest() {
+        const std::filesystem::path data = dataDir() / "StreamingAssets" / "ConfigJsons";
+        std::filesystem::create_directories(data);
+        std::filesystem::copy_file(QV_GAME_BIN, data / "game.bin");
+        engine::Clock::SetSource([] { return int64_t{1700000000} * 1000; });
+    }
+    ~WindowScenarioTest() override {
+        run_.reset();
+        SingletonRegistry::ResetAll();
+        engine::Clock::SetSource({});
+    }
+
+    void Boot() {
+        SingletonRegistry::ResetAll();
+        run_ = std::make_unique<engine::Engine>();
+        ASSERT_NE(engine::LoadScene("Scenes/LaunchScene"), nullptr);
+        for (int frame = 0; frame < 600 && !StartupDone(); ++frame) Frames(1);
+        ASSERT_TRUE(StartupDone()) << "start-up did not finish";
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) run_->Frame(1.0f / 60.0f);
+    }
+    // A tap as a script's "tap PATH" makes it; it lands in the next frame.
+    void Tap(const std::string& path) {
+        const std::optional<std::string> error = ScriptCommands::TapPath(path);
+        ASSERT_FALSE(error) << *error;
+        Frames(1);
+    }
+    static bool Visible(const std::string& window) { return !ScriptCommands::ExpectWindow(window); }
+
+private:
+    static bool StartupDone() {
+        const engine::GameObject* launch = engine::GameObject::Find("GameLaunch");
+        const engine::Transform* ui = launch ? launch->transform().Find("LoadingUI") : nullptr;
+        return ConfigReader::configData && ui && !ui->gameObject().activeSelf();
+    }
+
+    std::unique_ptr<engine::Engine> run_;
+};
