@@ -12,16 +12,6 @@
 
 QV_REGISTER_TYPE(BaseIcon, void);
 
-namespace {
-template <class T>
-void Collect(const engine::Transform& root, std::vector<engine::Ref<T>>& list) {
-    list.clear();
-    for (T* component : root.gameObject().GetComponentsInChildren<T>(true)) {
-        list.emplace_back(component);
-    }
-}
-}  // namespace
-
 BaseIcon::~BaseIcon() {
     StopIconTasks();
     // The view's listeners call this card: it goes with it.
@@ -94,9 +84,9 @@ void BaseIcon::CloseIcon(bool isDestroy) {
 
 void BaseIcon::Awake() {
     if (isInit) return;
-    Collect(*transform, textList);
-    Collect(*transform, imgList);
-    Collect(*transform, btnList);
+    WidgetLookup::Collect(*transform, textList);
+    WidgetLookup::Collect(*transform, imgList);
+    WidgetLookup::Collect(*transform, btnList);
     mainImg = nullptr;
     for (const engine::Ref<engine::Image>& image : imgList) {
         if (image && image->gameObject().name() == "Img-MainImg") mainImg = &image->transform();

@@ -15,6 +15,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
 #include "ui/framework/IconType.h"
+#include "ui/framework/WidgetLookup.h"
 
 namespace engine {
 class Button;
@@ -62,13 +63,7 @@ protected:
     // objects included; null without one.
     template <class T>
     T* FindWidget(std::string_view objectName) const {
-        if (!transform) return nullptr;
-        T* found = nullptr;
-        transform->gameObject().VisitTree(true, [&](engine::GameObject& object) {
-            if (object.name() == objectName) found = object.GetComponent<T>();
-            return found != nullptr;
-        });
-        return found;
+        return transform ? WidgetLookup::Find<T>(*transform, objectName) : nullptr;
     }
     // Starts a task of this card on the persistent runner; closing the card stops it.
     engine::TaskHandle RunIconTask(engine::Task task);

@@ -17,6 +17,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIUtil.h"
+#include "ui/framework/WidgetLookup.h"
 #include "ui/framework/WindowManager.h"
 
 QV_REGISTER_TYPE(BaseWindow, void);
@@ -37,13 +38,6 @@ void PlayClickSound() {
     AudioManager::Instance().PlayAudioEffect(std::string(kClickSound));
 }
 
-template <class T>
-void Collect(const engine::Transform& root, std::vector<engine::Ref<T>>& list) {
-    list.clear();
-    for (T* component : root.gameObject().GetComponentsInChildren<T>(true)) {
-        list.emplace_back(component);
-    }
-}
 }  // namespace
 
 BaseWindow::~BaseWindow() {
@@ -222,10 +216,10 @@ void BaseWindow::NormalAwake() {
 }
 
 void BaseWindow::SetUIObject() {
-    Collect(*transform, btnList);
-    Collect(*transform, imgList);
-    Collect(*transform, textList);
-    Collect(*transform, toggleList);
+    WidgetLookup::Collect(*transform, btnList);
+    WidgetLookup::Collect(*transform, imgList);
+    WidgetLookup::Collect(*transform, textList);
+    WidgetLookup::Collect(*transform, toggleList);
 }
 
 void BaseWindow::RegisterUIEvent() {

@@ -43,6 +43,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "ui/framework/Action.h"
+#include "ui/framework/WidgetLookup.h"
 #include "ui/framework/WindowArgs.h"
 #include "ui/framework/WindowName.h"
 #include "ui/framework/WindowType.h"
@@ -130,13 +131,7 @@ protected:
     // objects included; null without a view or without such an object.
     template <class T>
     T* FindWidget(std::string_view objectName) const {
-        if (!transform) return nullptr;
-        T* found = nullptr;
-        transform->gameObject().VisitTree(true, [&](engine::GameObject& object) {
-            if (object.name() == objectName) found = object.GetComponent<T>();
-            return found != nullptr;
-        });
-        return found;
+        return transform ? WidgetLookup::Find<T>(*transform, objectName) : nullptr;
     }
     // Starts a task on the persistent runner and registers it in coroutines.
     engine::TaskHandle RunTask(engine::Task task);

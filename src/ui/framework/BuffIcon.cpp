@@ -1,6 +1,5 @@
 #include "ui/framework/BuffIcon.h"
 
-#include <charconv>
 #include <utility>
 
 #include "core/data/GlobalConfig.h"
@@ -9,18 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/NumberText.h"
 
 QV_REGISTER_TYPE(BuffIcon, BaseIcon);
-
-namespace {
-// In general form with at most 7 significant digits (printf's %.7g).
-std::string General(float value) {
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    return std::string(buffer, result.ptr);
-}
-}  // namespace
 
 BuffIcon::BuffIcon(const Table_Buff& initInfo, engine::Transform* initParent, bool choose,
                    Action curAct, bool initShowAnime)
@@ -83,7 +73,7 @@ std::string BuffIcon::EffectDes() const {
         case 3:
         case 4:
         case 5:
-            return "+ " + General(buffInfo.buffNum * 100.0f) + "%";
+            return "+ " + NumberText::General(buffInfo.buffNum * 100.0f, 7) + "%";
         case 6:
         case 8:
             return "+1";

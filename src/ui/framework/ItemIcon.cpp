@@ -43,12 +43,7 @@ std::string ItemIcon::GetImgByInfo(const ItemModel& itemInfo) {
 
 void ItemIcon::SetUIObject() {
     num = FindWidget<engine::Text>("Num");
-    engine::Transform* root = nullptr;
-    transform->gameObject().VisitTree(true, [&root](engine::GameObject& object) {
-        if (object.name() == "soldierIconRoot") root = &object.transform();
-        return root != nullptr;
-    });
-    soldierIconRoot = root;
+    soldierIconRoot = WidgetLookup::FindNamed(*transform, "soldierIconRoot");
 }
 
 void ItemIcon::OnEnable() {

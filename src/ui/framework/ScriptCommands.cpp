@@ -1,9 +1,8 @@
 #include "ui/framework/ScriptCommands.h"
 
-#include <charconv>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIAutomation.h"
+#include "ui/framework/NumberText.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowManager.h"
 
@@ -22,13 +21,6 @@ std::optional<std::string> FindUnderRoot(std::string_view command, std::string_v
     return std::nullopt;
 }
 
-template <class T>
-std::optional<T> Number(const std::string& text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 }  // namespace
 
 std::optional<std::string> ScriptCommands::TapPath(std::string_view path) {
@@ -68,9 +60,9 @@ std::optional<std::string> ScriptCommands::Tap(const Args& args) {
 
 std::optional<std::string> ScriptCommands::Drag(const Args& args) {
     if (args.size() != 4) return "drag needs an object path, DX, DY and a frame count";
-    const std::optional<float> dx = Number<float>(args[1]);
-    const std::optional<float> dy = Number<float>(args[2]);
-    const std::optional<int> frames = Number<int>(args[3]);
+    const std::optional<float> dx = NumberText::Parse<float>(args[1]);
+    const std::optional<float> dy = NumberText::Parse<float>(args[2]);
+    const std::optional<int> frames = NumberText::Parse<int>(args[3]);
     if (!dx || !dy || !frames || *frames < 0) return "drag needs numbers for DX, DY and FRAMES";
     return DragPath(args[0], engine::Vector2(*dx, *dy), *frames);
 }

@@ -1,7 +1,6 @@
 #include "ui/framework/UIUtil.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 #include "core/services/CoroutineManager.h"
@@ -24,6 +23,7 @@
 #include "platform/ThirdAdBanner.h"
 #include "platform/ThirdAdInter.h"
 #include "platform/ThirdAdReward.h"
+#include "ui/framework/NumberText.h"
 #include "ui/framework/Tips.h"
 #include "ui/framework/UIRoot.h"
 
@@ -49,40 +49,17 @@ constexpr InterMoment kInterMoments[] = {
     {"sanxuanyi", &CloudConfigData::sanxuanyi_switch, &CloudConfigData::sanxuanyi_time},
 };
 
-// A whole text read as a number, independent of the locale: surrounding spaces and a leading
-// '+' are allowed.
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// General form with at most `digits` significant digits, like printf's %g.
-template <class T>
-std::string FormatGeneral(T value, int digits) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    return std::string(buffer, result.ptr);
-}
-
 // A fraction as a percentage (single precision): the number inside a colour tag, or the whole
 // value. A value without a number stays as it is.
 std::string AsPercent(const std::string& value) {
     const size_t open = value.find('>');
     if (open == std::string::npos) {
-        const std::optional<float> number = ParseNumber<float>(value);
-        if (number) return FormatGeneral(*number * 100.0f, 7);
+        const std::optional<float> number = NumberText::Parse<float>(value);
+        if (number) return NumberText::General(*number * 100.0f, 7);
     } else if (const size_t close = value.rfind('<'); close != std::string::npos && close > open) {
         const std::string numberText = value.substr(open + 1, close - open - 1);
-        if (const std::optional<float> number = ParseNumber<float>(numberText)) {
-            const std::string percent = FormatGeneral(*number * 100.0f, 7);
+        if (const std::optional<float> number = NumberText::Parse<float>(numberText)) {
+            const std::string percent = NumberText::General(*number * 100.0f, 7);
             std::string result = value;
             for (size_t at = result.find(numberText); at != std::string::npos;
                  at = result.find(numberText, at + percent.size())) {
@@ -331,8 +308,8 @@ std::optional<std::string> UIUtil::CombineText(std::string_view oriTxt, std::str
         if (text[i] != replaceChar) continue;
         std::string value(inject);
         if (percent) {
-            if (const std::optional<double> number = ParseNumber<double>(value)) {
-                value = FormatGeneral(*number * 100.0, 15);
+            if (const std::optional<double> number = NumberText::Parse<double>(value)) {
+                value = NumberText::General(*number * 100.0, 15);
             } else {
                 engine::Log::Error("CombineText: the value '" + value +
                                    "' before a '%' is not a number; it is kept as it is");
