@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "DumpText.h"
 #include "core/data/ConfigData.h"
 #include "engine/serial/Serialization.h"
 
@@ -33,44 +34,12 @@ std::string Number(const void* value, serial::PrimitiveType type) {
     return text;
 }
 
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '"':
-                out += "\\\"";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                    out += escape;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
-
 std::string Value(const serial::TypeOps& type, const void* value) {
     switch (type.kind) {
         case serial::FieldKind::Primitive:
             return Number(value, type.primitive);
         case serial::FieldKind::String:
-            return Quoted(*static_cast<const std::string*>(value));
+            return interop::Quoted(*static_cast<const std::string*>(value));
         case serial::FieldKind::PrimitiveArray: {
             std::string out = "[";
             for (size_t i = 0; i < type.size(value); ++i) {

@@ -20,7 +20,6 @@ std::optional<std::string> FindUnderRoot(std::string_view command, std::string_v
     found = &target->gameObject();
     return std::nullopt;
 }
-
 }  // namespace
 
 std::optional<std::string> ScriptCommands::TapPath(std::string_view path) {

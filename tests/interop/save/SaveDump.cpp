@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../DumpText.h"
 #include "core/data/BuffConfigModel.h"
 #include "core/data/ConfigReader.h"
 #include "core/data/GameSave.h"
@@ -60,38 +61,6 @@ std::string Number(const void* value, serial::PrimitiveType type) {
     }
 }
 
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '"':
-                out += "\\\"";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                    out += escape;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
-
 class Dumper {
 public:
     std::string Dump(const GameSave::SaveData& data) {
@@ -125,7 +94,7 @@ private:
             case serial::FieldKind::Enum:
                 return Line(path, Number(value, type.primitive));
             case serial::FieldKind::String:
-                return Line(path, Quoted(*static_cast<const std::string*>(value)));
+                return Line(path, interop::Quoted(*static_cast<const std::string*>(value)));
             case serial::FieldKind::PrimitiveArray: {
                 std::string items = "[";
                 for (size_t i = 0; i < type.size(value); ++i) {
