@@ -34,12 +34,12 @@ GameObject& Instantiate(const Template& source, Transform* parent, const BeforeW
     const std::vector<TemplateObject>& objects = source.objects();
     InstanceBuilder builder(objects.size());
     for (size_t i = 0; i < objects.size(); ++i) {
-        const TemplateObject& spec = objects[i];
+        const TemplateObject& node = objects[i];
         GameObject& object =
-            builder.Add(i == 0 ? source.name() + "(Clone)" : spec.name, spec.rect, spec.parent);
-        SetUp(object, spec.active, spec.layer, spec.tag);
-        spec.placement.ApplyTo(object.transform());
-        for (const TemplateComponent& component : spec.components) {
+            builder.Add(i == 0 ? source.name() + "(Clone)" : node.name, node.rect, node.parent);
+        SetUp(object, node.active, node.layer, node.tag);
+        node.placement.ApplyTo(object.transform());
+        for (const TemplateComponent& component : node.components) {
             Component* added = object.AddComponent(component.type->name);
             if (added && !component.enabled) added->SetEnabled(false);
         }

@@ -7,19 +7,19 @@ namespace ui_framework_test {
 
 QV_REGISTER_TYPE(ProbeWindow, BaseWindow);
 
-ProbeWindow::ProbeWindow(WindowName name, const ProbeSpec& spec, std::shared_ptr<Log> log)
+ProbeWindow::ProbeWindow(WindowName name, const ProbeSpec& setup, std::shared_ptr<Log> log)
     : log_(std::move(log)) {
     selfName = name;
-    selfType = spec.type;
-    sceneType = spec.scene;
-    alwaysSet = spec.kept;
-    noMask = spec.noMask;
-    ABResName = spec.resName;
+    selfType = setup.type;
+    sceneType = setup.scene;
+    alwaysSet = setup.kept;
+    noMask = setup.noMask;
+    ABResName = setup.resName;
 }
 
-WindowRegistry::Factory ProbeWindow::Factory(WindowName name, ProbeSpec spec,
+WindowRegistry::Factory ProbeWindow::Factory(WindowName name, ProbeSpec setup,
                                              std::shared_ptr<Log> log) {
-    return [name, spec, log] { return std::make_unique<ProbeWindow>(name, spec, log); };
+    return [name, setup, log] { return std::make_unique<ProbeWindow>(name, setup, log); };
 }
 
 void ProbeWindow::Awake(const WindowArgs& args) {

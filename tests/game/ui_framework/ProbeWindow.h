@@ -28,10 +28,10 @@ class ProbeWindow final : public BaseWindow {
 public:
     using Log = std::vector<std::string>;
 
-    ProbeWindow(WindowName name, const ProbeSpec& spec, std::shared_ptr<Log> log);
+    ProbeWindow(WindowName name, const ProbeSpec& setup, std::shared_ptr<Log> log);
 
     // A factory for WindowRegistry that makes probes writing into `log`.
-    static WindowRegistry::Factory Factory(WindowName name, ProbeSpec spec,
+    static WindowRegistry::Factory Factory(WindowName name, ProbeSpec setup,
                                            std::shared_ptr<Log> log);
 
     // Runs on the new view before the base Awake, to change it (its animator, say).

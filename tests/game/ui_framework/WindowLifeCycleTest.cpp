@@ -131,9 +131,9 @@ protected:
     ~WindowLifeCycleTest() override { engine::TimeDriver::Reset(); }
 
     static ProbeSpec Spec() {
-        ProbeSpec spec;
-        spec.kept = GetParam().kept;
-        return spec;
+        ProbeSpec setup;
+        setup.kept = GetParam().kept;
+        return setup;
     }
 
     static void Adjust(engine::Transform& view, ViewAnimator kind) {

@@ -37,9 +37,9 @@ protected:
     WindowManagerTest() : log_(std::make_shared<ProbeWindow::Log>()) {}
 
     // A probe under `name`, made when the manager is first used.
-    void Probe(W name, ProbeSpec spec = {}) {
+    void Probe(W name, ProbeSpec setup = {}) {
         probes_.push_back(
-            std::make_unique<ScopedWindow>(name, ProbeWindow::Factory(name, spec, log_)));
+            std::make_unique<ScopedWindow>(name, ProbeWindow::Factory(name, setup, log_)));
     }
     static ProbeWindow& Window(W name) {
         return dynamic_cast<ProbeWindow&>(*WindowManager::Instance().GetWindow(name));
