@@ -1,75 +1,46 @@
-// The real start-up of a new player ends on the navigation bar and the chapter page; launching
-// from the chapter page closes both and asks for exactly one battle.
+// The real start-up ends on the navigation bar and the chapter page; launching from the chapter
+// page closes both and asks for exactly one battle. From chapter 2 on the launch first offers a
+// trial soldier for a rewarded video, played here by the scripted host.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
-#include "core/data/ConfigReader.h"
 #include "core/data/PlayerCtr.h"
 #include "core/services/CallBack.h"
 #include "core/services/EventCenter.h"
-#include "core/services/SingletonRegistry.h"
-#include "engine/app/Engine.h"
-#include "engine/assets/Scene.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIAutomation.h"
-#include "support/EngineTest.h"
+#include "scenario/WindowScenarioTest.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/screens/ToBattleWindow.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 using Launch = std::tuple<int32_t, int32_t, bool>;
 
-class MenuScenarioTest : public testing_support::EngineTest {
+class MenuScenarioTest : public WindowScenarioTest {
 protected:
-    MenuScenarioTest() {
-        const fs::path data = dataDir() / "StreamingAssets" / "ConfigJsons";
-        fs::create_directories(data);
-        fs::copy_file(QV_GAME_BIN, data / "game.bin");
-    }
-    ~MenuScenarioTest() override {
-        run_.reset();
-        SingletonRegistry::ResetAll();
-    }
+    ~MenuScenarioTest() override { Quit(); }
 
-    void Boot() {
-        SingletonRegistry::ResetAll();
-        run_ = std::make_unique<engine::Engine>();
-        ASSERT_NE(engine::LoadScene("Scenes/LaunchScene"), nullptr);
-        for (int frame = 0; frame < 600 && !StartupDone(); ++frame) Frames(1);
-        ASSERT_TRUE(StartupDone()) << "start-up did not finish";
-        Frames(2);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) run_->Frame(1.0f / 60.0f);
-    }
-    static bool StartupDone() {
-        const engine::GameObject* launch = engine::GameObject::Find("GameLaunch");
-        const engine::Transform* ui = launch ? launch->transform().Find("LoadingUI") : nullptr;
-        return ConfigReader::configData && ui && !ui->gameObject().activeSelf();
-    }
-    static bool Shown(WindowName name) {
-        const BaseWindow* window = WindowManager::Instance().GetWindow(name);
-        return window && window->IsVisible();
-    }
+    static PlayerModel& Player() { return *PlayerCtr::Instance().GetCurPlayerInfo(); }
     static engine::Transform* View(WindowName name) {
         const BaseWindow* window = WindowManager::Instance().GetWindow(name);
-        return window ? window->GetRoot() : nullptr;
+        return window && window->IsVisible() ? window->GetRoot() : nullptr;
+    }
+    static std::string PathIn(WindowName name, const std::string& child) {
+        engine::Transform* view = View(name);
+        engine::Transform* found = view ? view->Find(child) : nullptr;
+        return found ? PathOf(*found) : "(no " + child + ")";
     }
     // Records every BATTLE_SCENCE_CREATE heard by the battle's receiver type.
     void ListenForLaunch() {
         const engine::TypeInfo* receiver = engine::TypeRegistry::Find("BattleSceneControl");
         if (!receiver) {
-            engine::TypeRegistry::Register(battleReceiver_);
-            receiver = &battleReceiver_;
+            static engine::TypeInfo standIn{"BattleSceneControl", nullptr, {}};
+            engine::TypeRegistry::Register(standIn);
+            receiver = &standIn;
         }
         EventCenter::AddListener(
             GameEventType::BATTLE_SCENCE_CREATE, *receiver,
@@ -78,42 +49,85 @@ protected:
                                                  launches_.emplace_back(chapter, level, again);
                                              }));
     }
+    // Two taps on the launch button that land in the same frame.
+    void DoubleTapLaunch() {
+        const std::string launch = PathIn(WindowName::ToBattleWindow, "LowerPart/Btn_toBattle");
+        ASSERT_FALSE(ScriptCommands::TapPath(launch));
+        ASSERT_FALSE(ScriptCommands::TapPath(launch));
+        Frames(30);
+    }
 
     std::vector<Launch> launches_;
-
-private:
-    std::unique_ptr<engine::Engine> run_;
-    engine::TypeInfo battleReceiver_{"BattleSceneControl", nullptr, {}};
 };
 
 TEST_F(MenuScenarioTest, NewPlayerLandsOnChapterPageAndLaunchesOnce) {
     Boot();
-    ASSERT_TRUE(Shown(WindowName::StickWindow));
-    ASSERT_TRUE(Shown(WindowName::ToBattleWindow));
-
-    engine::Transform* bar = View(WindowName::StickWindow);
-    ASSERT_NE(bar, nullptr);
-    const engine::Transform* gold = bar->Find("Top/Text-Gold");
+    Frames(2);
+    ASSERT_TRUE(Visible("StickWindow"));
+    ASSERT_TRUE(Visible("ToBattleWindow"));
+    const engine::Transform* gold = View(WindowName::StickWindow)->Find("Top/Text-Gold");
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->gameObject().GetComponent<engine::Text>()->text(), "1800");
-
     auto* page = dynamic_cast<ToBattleWindow*>(
         WindowManager::Instance().GetWindow(WindowName::ToBattleWindow));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->dots().size(), 2u);
 
     ListenForLaunch();
-    engine::Transform* launch = View(WindowName::ToBattleWindow)->Find("LowerPart/Btn_toBattle");
-    ASSERT_NE(launch, nullptr);
-    engine::GameObject& button = launch->gameObject();
-    EXPECT_TRUE(engine::UIAutomation::Tap(button));
-    engine::UIAutomation::Tap(button);
-    Frames(30);
-
-    EXPECT_FALSE(Shown(WindowName::StickWindow));
-    EXPECT_FALSE(Shown(WindowName::ToBattleWindow));
+    DoubleTapLaunch();
+    EXPECT_FALSE(Visible("StickWindow"));
+    EXPECT_FALSE(Visible("ToBattleWindow"));
     ASSERT_EQ(launches_.size(), 1u);
     EXPECT_EQ(launches_[0], Launch(1, 0, false));
+}
+
+TEST_F(MenuScenarioTest, ChapterTwoLaunchOffersTheTrialSoldierForAVideoThenLaunches) {
+    // A first run finishes chapter 1 and is saved; the second starts in chapter 2.
+    Boot();
+    Player().RefreshCurLvl();
+    Player().RefreshCurLvl();
+    ASSERT_EQ(Player().GetCurChap(), 2);
+    Frames(190);  // past the next autosave
+    Quit();
+    Boot();
+    Frames(2);
+    ASSERT_EQ(Player().GetCurChap(), 2);
+    ASSERT_TRUE(Visible("ToBattleWindow"));
+    ASSERT_TRUE(Player().CanPremiumChooseAgain());
+
+    ListenForLaunch();
+    DoubleTapLaunch();
+    ASSERT_TRUE(Visible("FreeTrialWindow"));
+    EXPECT_TRUE(launches_.empty());
+
+    // The host has a video ready; it plays it and reports its end twice.
+    host().SetAnswer("IsRewardReady", true);
+    host().OnCall("PlayRewardAd",
+                  {{"ShowRewardEvent", ""}, {"RewardAdEndPlay", ""}, {"RewardAdEndPlay", ""}});
+    const auto squadBefore = Player().GetCurBattleSquadList();
+    Tap(PathIn(WindowName::FreeTrialWindow, "BgPanel/Buttons/Btn_Get"));
+    Frames(5);
+    EXPECT_EQ(host().CountCalls("PlayRewardAd"), 1);
+    const int32_t trial = Player().GetCurTestPremiumSoldierId();
+    ASSERT_NE(trial, -1) << "the video granted no trial soldier";
+    const auto squad = Player().GetCurBattleSquadList();
+    const auto count = [](const auto& list, int32_t id) {
+        const int32_t* held = list.find(id);
+        return held ? *held : 0;
+    };
+    EXPECT_EQ(count(squad, trial), count(squadBefore, trial) + 1);
+    ASSERT_TRUE(Visible("ReforceShowWindow"));
+    EXPECT_TRUE(launches_.empty()) << "the battle waits for the show to close";
+
+    Frames(70);  // the entry's pop
+    Tap(PathIn(WindowName::ReforceShowWindow, "Btn_Close"));
+    Frames(30);
+    EXPECT_FALSE(Visible("ReforceShowWindow"));
+    EXPECT_FALSE(Visible("FreeTrialWindow"));
+    EXPECT_FALSE(Visible("ToBattleWindow"));
+    EXPECT_FALSE(Visible("StickWindow"));
+    ASSERT_EQ(launches_.size(), 1u);
+    EXPECT_EQ(launches_[0], Launch(2, 0, false));
 }
 
 }  // namespace

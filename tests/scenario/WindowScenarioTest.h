@@ -1,6 +1,6 @@
-// Fixture of the window scenarios: the real start-up in a temporary data directory, run until
-// the loading screen is gone, then the game driven as a player would: taps through the event
-// system on objects named by their path under the UI root.
+// Fixture of the window scenarios: the real start-up in a temporary data directory with a
+// scripted host, run until the loading screen is gone, then the game driven as a player would:
+// taps through the event system on objects named by their path under the UI root.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,8 +16,11 @@
 #include "engine/app/Engine.h"
 #include "engine/assets/Scene.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/HostLink.h"
+#include "engine/host/ScriptedHost.h"
 #include "support/EngineTest.h"
 #include "ui/framework/ScriptCommands.h"
+#include "ui/framework/UIRoot.h"
 
 class WindowScenarioTest : public testing_support::EngineTest {
 protected:
@@ -28,17 +31,24 @@ protected:
         engine::Clock::SetSource([] { return int64_t{1700000000} * 1000; });
     }
     ~WindowScenarioTest() override {
-        run_.reset();
-        SingletonRegistry::ResetAll();
+        Quit();
         engine::Clock::SetSource({});
     }
 
     void Boot() {
         SingletonRegistry::ResetAll();
         run_ = std::make_unique<engine::Engine>();
+        link_ = std::make_unique<engine::HostLink>(run_->world(),
+                                                   std::make_unique<engine::ScriptedHost>());
         ASSERT_NE(engine::LoadScene("Scenes/LaunchScene"), nullptr);
         for (int frame = 0; frame < 600 && !StartupDone(); ++frame) Frames(1);
         ASSERT_TRUE(StartupDone()) << "start-up did not finish";
+    }
+    // Ends the run as a killed process would: nothing is saved on the way out.
+    void Quit() {
+        link_.reset();
+        run_.reset();
+        SingletonRegistry::ResetAll();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) run_->Frame(1.0f / 60.0f);
@@ -50,6 +60,16 @@ protected:
         Frames(1);
     }
     static bool Visible(const std::string& window) { return !ScriptCommands::ExpectWindow(window); }
+    // The slash path of `object` under the UI root, as taps name it.
+    static std::string PathOf(const engine::Transform& object) {
+        std::string path = object.gameObject().name();
+        for (const engine::Transform* at = object.parent(); at && at != UIRoot::transform.get();
+             at = at->parent()) {
+            path = at->gameObject().name() + "/" + path;
+        }
+        return path;
+    }
+    engine::ScriptedHost& host() { return static_cast<engine::ScriptedHost&>(link_->host()); }
 
 private:
     static bool StartupDone() {
@@ -59,4 +79,5 @@ private:
     }
 
     std::unique_ptr<engine::Engine> run_;
+    std::unique_ptr<engine::HostLink> link_;
 };

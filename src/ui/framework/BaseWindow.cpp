@@ -34,11 +34,11 @@ std::optional<float> ClipLength(const engine::Animator& animator, std::string_vi
     return std::nullopt;
 }
 
-void PlayClickSound() {
+}  // namespace
+
+void BaseWindow::PlayClickSound() {
     AudioManager::Instance().PlayAudioEffect(std::string(kClickSound));
 }
-
-}  // namespace
 
 BaseWindow::~BaseWindow() {
     StopTask(openCor);

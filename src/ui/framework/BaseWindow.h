@@ -67,6 +67,9 @@ public:
     // The close wait with avoidTimeScale.
     static constexpr float kAvoidTimeScaleCloseWait = 0.01f;
 
+    // The click sound every button and switched-on toggle of a view plays.
+    static void PlayClickSound();
+
     BaseWindow() = default;
     virtual ~BaseWindow();
     BaseWindow(const BaseWindow&) = delete;

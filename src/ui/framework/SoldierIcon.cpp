@@ -1,6 +1,5 @@
 #include "ui/framework/SoldierIcon.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -13,7 +12,6 @@
 #include "core/services/CallBack.h"
 #include "core/services/CoroutineManager.h"
 #include "core/services/EventCenter.h"
-#include "core/services/GameTools.h"
 #include "engine/core/RectTransform.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -24,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/framework/ArrowTween.h"
+#include "ui/framework/SoldierRedDot.h"
 #include "ui/framework/Tips.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/framework/WindowManager.h"
@@ -341,25 +340,12 @@ void SoldierIcon::RefreshFull() {
 
 void SoldierIcon::SetRedDot() {
     if (roguePanel || setType != 0 || !soldierInfo || !transform) return;
-    const SoldierModel& soldier = *soldierInfo;
-    if (!soldier.UnlockStatus() || !curPlayer) return;
-    engine::Transform* bg = btn_detailPanel ? &btn_detailPanel->transform() : nullptr;
-    // A soldier at its maximum level cannot be upgraded: no dot.
-    if (soldier.Lvl() >= soldier.MaxLvl()) {
-        if (bg) Tips::Instance().SetRedDot(*bg, false, kRedDotOffset);
-        StopRedDotCheck();
-        return;
+    if (!soldierInfo->UnlockStatus() || !curPlayer) return;
+    const SoldierRedDot dot = SoldierRedDot::Of(*curPlayer, *soldierInfo);
+    if (btn_detailPanel) {
+        Tips::Instance().SetRedDot(btn_detailPanel->transform(), dot.Shown(), kRedDotOffset);
     }
-    const bool affordable =
-        curPlayer->UseItems(soldier.ChipId(), soldier.CurNeedChips(), true, false) &&
-        curPlayer->ConsumeRes(ResourcesType::Gold, soldier.CurNeedGold(), true);
-    const int32_t level = soldier.Lvl();
-    const bool lucky =
-        std::find(std::begin(kLuckyLevels), std::end(kLuckyLevels), level) !=
-            std::end(kLuckyLevels) &&
-        curPlayer->GetCurLvlLuckyTgtStamp(soldier.Id(), level) > GameTools::GetTimeStampBySecond();
-    if (bg) Tips::Instance().SetRedDot(*bg, lucky || affordable, kRedDotOffset);
-    if (!lucky) {
+    if (!dot.lucky) {
         StopRedDotCheck();
     } else if (!redDotCors || !engine::TaskScheduler::Current().IsRunning(redDotCors)) {
         redDotCors = RunIconTask(RedDotCheck());

@@ -29,8 +29,6 @@ class SoldierIcon : public BaseIcon {
 public:
     static constexpr std::string_view kTemplatePath = "UI/SoldierWindow/SoldierIcon";
     static constexpr std::string_view kSpritePrefix = "UISprite/Soldier/SoldierIcon/";
-    // Levels that offer a lucky upgrade.
-    static constexpr int32_t kLuckyLevels[] = {3, 5, 7, 9, 11, 13, 15};
 
     SoldierIcon(std::shared_ptr<SoldierModel> initInfo, engine::Transform* initParent,
                 bool initRogue, Action chooseAct, bool initAct);

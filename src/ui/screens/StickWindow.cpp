@@ -2,19 +2,28 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/data/ConfigData.h"
+#include "core/data/ConfigReader.h"
 #include "core/data/GlobalConfig.h"
 #include "core/data/L.h"
 #include "core/data/PlayerCtr.h"
+#include "core/data/SoldierCtr.h"
 #include "core/services/CallBack.h"
+#include "core/services/CoroutineManager.h"
 #include "core/services/EventCenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/tasks/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "platform/ThirdSdkLog.h"
+#include "ui/framework/SoldierRedDot.h"
 #include "ui/framework/Tips.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/framework/WindowRegistry.h"
@@ -24,6 +33,49 @@ QV_REGISTER_WINDOW(StickWindow, WindowName::StickWindow);
 
 namespace {
 constexpr const char* kStartGameEvent = "StartGame";
+const engine::Vector3 kRedDotOffset(-20.0f, -20.0f, 0.0f);
+constexpr float kRedDotCheckSeconds = 1.0f;
+// The two icons of a tab that carry its red dot.
+constexpr std::string_view kTabDotPaths[] = {"bg/SelectIcon", "bg/UnselectIcon"};
+
+struct Listener {
+    GameEventType event;
+    void (StickWindow::*handler)();
+};
+// Registered and removed in this order; the two gold handlers share one entry.
+constexpr Listener kListeners[] = {
+    {GameEventType::BROADCAST_ALL_GOLDCHANGE, &StickWindow::RefreshUI},
+    {GameEventType::BROADCAST_ALL_DIASTONECHANGE, &StickWindow::RefreshUI},
+    {GameEventType::BROADCAST_ALL_PERKUPGRADE, &StickWindow::RefreshRedDotPerk},
+    {GameEventType::BROADCAST_ALL_GOLDCHANGE, &StickWindow::RefreshRedDotSoldier},
+    {GameEventType::BROADCAST_ALL_SOLDIERCHIPCONSUME, &StickWindow::RefreshRedDotSoldier},
+    {GameEventType::BROADCAST_ALL_SOLDIERLVLUP, &StickWindow::RefreshRedDotSoldier},
+};
+
+// The perk upgrade price at `level`, or null (logged) when the table has no row for it.
+const Table_Perkup* PerkupRow(int32_t level) {
+    const ConfigData* config = ConfigReader::configData.get();
+    if (config && level >= 0 && static_cast<size_t>(level) < config->Table_Perkup.size()) {
+        if (const Table_Perkup* row = config->Table_Perkup[static_cast<size_t>(level)].get()) {
+            return row;
+        }
+    }
+    engine::Log::Warning("StickWindow: no Table_Perkup row for level " + std::to_string(level));
+    return nullptr;
+}
+
+void SetTabRedDot(const engine::Ref<engine::Toggle>& tab, bool show) {
+    if (!tab) return;
+    for (std::string_view path : kTabDotPaths) {
+        engine::Transform* icon = tab->transform().Find(path);
+        if (!icon) {
+            engine::Log::Warning("StickWindow: no " + std::string(path) + " under " +
+                                 tab->gameObject().name());
+            continue;
+        }
+        Tips::Instance().SetRedDot(*icon, show, kRedDotOffset);
+    }
+}
 }  // namespace
 
 StickWindow::StickWindow() {
@@ -84,18 +136,22 @@ void StickWindow::OnEnable(bool openFromNull) {
 }
 
 void StickWindow::OnAddListener() {
-    EventCenter::AddListener(GameEventType::BROADCAST_ALL_GOLDCHANGE, GetType(),
-                             CallBack<>(this, &StickWindow::RefreshUI));
-    EventCenter::AddListener(GameEventType::BROADCAST_ALL_DIASTONECHANGE, GetType(),
-                             CallBack<>(this, &StickWindow::RefreshUI));
+    for (const Listener& listener : kListeners) {
+        EventCenter::AddListener(listener.event, GetType(), CallBack<>(this, listener.handler));
+    }
 }
 
 void StickWindow::OnRemoveListener() {
     BaseWindow::OnRemoveListener();
-    EventCenter::RemoveListener(GameEventType::BROADCAST_ALL_GOLDCHANGE, GetType(),
-                                CallBack<>(this, &StickWindow::RefreshUI));
-    EventCenter::RemoveListener(GameEventType::BROADCAST_ALL_DIASTONECHANGE, GetType(),
-                                CallBack<>(this, &StickWindow::RefreshUI));
+    for (const Listener& listener : kListeners) {
+        EventCenter::RemoveListener(listener.event, GetType(), CallBack<>(this, listener.handler));
+    }
+}
+
+void StickWindow::OnDisable() {
+    BaseWindow::OnDisable();
+    // The base stopped the re-checks; a revived bar (no Awake) must start them anew.
+    redDotCors.clear();
 }
 
 void StickWindow::RefreshUI() {
@@ -103,6 +159,42 @@ void StickWindow::RefreshUI() {
     basicInfo = curPlayer->GetBasicInfo();
     if (textGold) textGold->SetText(std::to_string(basicInfo.gold));
     if (textDia) textDia->SetText(std::to_string(basicInfo.diamond));
+    RefreshRedDotPerk();
+    RefreshRedDotSoldier();
+}
+
+void StickWindow::RefreshRedDotPerk() {
+    if (!curPlayer) return;
+    const Table_Perkup* row = PerkupRow(curPlayer->GetChaInfo().lvl);
+    SetTabRedDot(toggle2Perk,
+                 row && curPlayer->ConsumeRes(ResourcesType::Gold, row->NeedGold(), true));
+}
+
+void StickWindow::RefreshRedDotSoldier() {
+    if (!curPlayer) return;
+    bool anyShown = false;
+    for (const auto& soldier : SoldierCtr::Instance().GetUnlockSoldiers()) {
+        if (!soldier) continue;
+        const SoldierRedDot dot = SoldierRedDot::Of(*curPlayer, *soldier);
+        anyShown = anyShown || dot.Shown();
+        const auto stored = redDotCors.find(soldier->Id());
+        if (dot.lucky) {
+            if (stored == redDotCors.end())
+                redDotCors.emplace(soldier->Id(), RunTask(SetRedCors()));
+        } else if (stored != redDotCors.end()) {
+            CoroutineManager::Instance()->Terminate(stored->second);
+            std::erase(coroutines, stored->second);
+            redDotCors.erase(stored);
+        }
+    }
+    SetTabRedDot(toggle2Soldier, anyShown);
+}
+
+engine::Task StickWindow::SetRedCors() {
+    for (;;) {
+        co_await engine::WaitRealSeconds{kRedDotCheckSeconds};
+        RefreshRedDotSoldier();
+    }
 }
 
 void StickWindow::ReportStartGame() {

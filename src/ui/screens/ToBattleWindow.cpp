@@ -1,11 +1,17 @@
 #include "ui/screens/ToBattleWindow.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/data/GlobalConfig.h"
 #include "core/data/L.h"
 #include "core/data/PlayerCtr.h"
+#include "core/data/SoldierCtr.h"
+#include "core/services/CallBack.h"
+#include "core/services/CoroutineManager.h"
 #include "core/services/EventCenter.h"
+#include "core/services/GameTools.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -14,9 +20,15 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/tasks/Waits.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/ThirdSdkLog.h"
+#include "ui/framework/Tips.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/framework/WindowRegistry.h"
@@ -29,22 +41,102 @@ constexpr int32_t kWorldTitleId = 9901;
 constexpr int32_t kFirstLevelCaptionId = 9902;
 constexpr int32_t kLevelCaptionId = 9903;
 constexpr int32_t kNextLevelCaptionId = 9904;
+constexpr int32_t kTrialInUseTipId = 9907;
+constexpr int32_t kChestOpenCaptionId = 1001;
+constexpr int32_t kChestCountingCaptionId = 1019;
+constexpr int32_t kChestStartCaptionId = 1024;
+constexpr int32_t kChestBusyTipId = 1035;
 constexpr int32_t kChapterArtCount = 12;
 constexpr int32_t kLevelCount = 25;
+constexpr int32_t kFollowChestType = 1;
+constexpr int32_t kFollowChestSlot = -1;
+constexpr int32_t kTrialOfferType = 1;
+constexpr const char* kChestFrameRes = "UISprite/ToBattleWindow/frame_white_chest";
+constexpr const char* kEmptyFrameRes = "UISprite/ToBattleWindow/frame_blue_chest";
+constexpr const char* kSilverChestRes = "UISprite/ToBattleWindow/icon_chest00";
+constexpr const char* kGoldChestRes = "UISprite/ToBattleWindow/icon_chest01";
+constexpr const char* kReadyButtonRes = "UISprite/Common/btn_rect_green";
+constexpr const char* kCountingButtonRes = "UISprite/Common/btn_rect_orange";
+constexpr const char* kStartButtonRes = "UISprite/Common/btn_rect_yellow";
+// The tag of the trial-soldier ad in the rewarded-video records.
+constexpr const char* kAdTag = "tianjiang";
+
+struct Listener {
+    GameEventType event;
+    void (ToBattleWindow::*handler)();
+};
+constexpr Listener kListeners[] = {
+    {GameEventType::TOBATTLEWINDOW_REFRESH_CHESTINFO, &ToBattleWindow::FillChestBox},
+    {GameEventType::TOBATTLEWINDOW_REFRESH_GUANZHU, &ToBattleWindow::RefreshGuanZhu},
+};
 
 // Every m-th dot of the strip is big: 2 in chapter 1, else 5.
 int32_t BigDotStep(int32_t chapter) {
     return chapter == 1 ? 2 : 5;
 }
 
+void SetSprite(engine::Image* image, const char* path) {
+    if (image) image->SetSprite(engine::Resources::Load<engine::Sprite>(path));
+}
+
 void SetDotSprite(engine::Transform& dot, const char* path) {
-    if (auto* image = dot.gameObject().GetComponent<engine::Image>()) {
-        image->SetSprite(engine::Resources::Load<engine::Sprite>(path));
-    }
+    SetSprite(dot.gameObject().GetComponent<engine::Image>(), path);
+}
+
+void SetShown(engine::Transform* part, bool shown) {
+    if (part) part->gameObject().SetActive(shown);
+}
+
+// Drops every click listener of the button and gives it back its click sound.
+void ResetClick(engine::Button& button) {
+    button.onClick.RemoveAllListeners();
+    button.onClick.AddListener(&BaseWindow::PlayClickSound);
+}
+
+void SendAdRecord(const char* event, const char* key, const char* prefix) {
+    ThirdSdkLog::SendEventLogDirectly(event, {{key, std::string(prefix) + kAdTag}});
+}
+
+void OpenChestPreview(const std::shared_ptr<RewardChestInfo>& chest) {
+    WindowManager::Instance().OpenWindow(WindowName::ChestPreviewWindow, chest);
+}
+
+// Turns a layout group off now and on again after the end of the frame, which rebuilds it.
+engine::Task RelayoutAfterFrame(engine::Ref<engine::HorizontalLayoutGroup> layout) {
+    co_await engine::EndOfFrame{};
+    if (layout) layout->SetEnabled(true);
 }
 }  // namespace
 
+struct ToBattleWindow::ChestSlot {
+    engine::Ref<engine::Image> frame;
+    engine::Ref<engine::Transform> chest;
+    engine::Ref<engine::Transform> empty;
+    engine::Ref<engine::Text> countDown;
+    engine::Ref<engine::Button> action;
+    engine::Ref<engine::Text> caption;
+
+    explicit ChestSlot(engine::Transform& slot)
+        : frame(slot.gameObject().GetComponent<engine::Image>()),
+          chest(slot.GetChild(0)),
+          empty(slot.GetChild(1)),
+          countDown(slot.GetChild(2) ? slot.GetChild(2)->GetComponent<engine::Text>() : nullptr),
+          action(slot.GetChild(3) ? slot.GetChild(3)->GetComponent<engine::Button>() : nullptr) {
+        if (action && action->transform().childCount() > 0) {
+            caption = action->transform().GetChild(0)->GetComponent<engine::Text>();
+        }
+    }
+    bool complete() const { return chest && empty && countDown && action && caption; }
+    void SetCaption(int32_t textId, const char* buttonSprite) const {
+        caption->SetText(L::G(textId));
+        SetSprite(action->gameObject().GetComponent<engine::Image>(), buttonSprite);
+    }
+};
+
 ToBattleWindow::ToBattleWindow() {
+    dotAnimeTime = 0.5f;
+    singleDotAnimeTime = 0.1f;
+    dotAnimeScale = 1.6f;
     selfName = WindowName::ToBattleWindow;
     selfType = WindowType::Work;
     sceneType = ScenesType::OuterScene;
@@ -56,7 +148,9 @@ void ToBattleWindow::Awake(const WindowArgs& args) {
     BaseWindow::Awake(args);
     newDots.clear();
     newBigDots.clear();
+    allCors = {};
     launching = false;
+    premiumPending = false;
     curPlayer = PlayerCtr::Instance().GetCurPlayerInfo();
     InitUI();
 }
@@ -99,11 +193,40 @@ void ToBattleWindow::RegisterUIEvent() {
         btn_toBonus->onClick.AddListener(
             [] { WindowManager::Instance().OpenWindow(WindowName::BonusWindow); });
     }
+    // Runs inside the base Awake, before curPlayer is set: the chapter comes from the player
+    // controller itself.
+    if (const auto player = PlayerCtr::Instance().GetCurPlayerInfo(); player && btn_toGuanzhu) {
+        auto followChest = std::make_shared<RewardChestInfo>(kFollowChestType, player->GetCurChap(),
+                                                             kFollowChestSlot);
+        btn_toGuanzhu->onClick.AddListener([followChest] {
+            WindowManager::Instance().OpenWindow(WindowName::GuanZhuWindow, followChest);
+        });
+    }
+    if (!btn_toBattlePremium) return;
+    btn_toBattlePremium->onClick.AddListener([this] { ToBattleWithPremium(); });
+    engine::Transform* texts = btn_toBattlePremium->transform().Find("Texts");
+    if (auto* layout = texts ? texts->GetComponent<engine::HorizontalLayoutGroup>() : nullptr) {
+        layout->SetEnabled(false);
+        RunTask(RelayoutAfterFrame(layout));
+    }
 }
 
 void ToBattleWindow::OnEnable(bool openFromNull) {
     BaseWindow::OnEnable(openFromNull);
     RefreshUI();
+}
+
+void ToBattleWindow::OnAddListener() {
+    for (const Listener& listener : kListeners) {
+        EventCenter::AddListener(listener.event, GetType(), CallBack<>(this, listener.handler));
+    }
+}
+
+void ToBattleWindow::OnRemoveListener() {
+    BaseWindow::OnRemoveListener();
+    for (const Listener& listener : kListeners) {
+        EventCenter::RemoveListener(listener.event, GetType(), CallBack<>(this, listener.handler));
+    }
 }
 
 void ToBattleWindow::OnDestroy() {
@@ -112,6 +235,7 @@ void ToBattleWindow::OnDestroy() {
     }
     newDots.clear();
     newBigDots.clear();
+    StopChestCountDowns();
 }
 
 void ToBattleWindow::InitUI() {
@@ -135,6 +259,7 @@ void ToBattleWindow::InitUI() {
 
 void ToBattleWindow::RefreshUI() {
     if (!curPlayer) return;
+    RunTask(DotAnime(dotAnimeTime));
     const int32_t chapter = curPlayer->GetCurChap();
     const int32_t level = curPlayer->GetCurLvl();
     if (text_worldTitle) {
@@ -153,10 +278,13 @@ void ToBattleWindow::RefreshUI() {
         return;
     }
     RefreshDots();
+    RunTask(ScrollToCurLvl());
+    FillChestBox();
     ShowChapterArt();
     const bool premium = chapter != 1;
     if (btn_toBattlePremium) btn_toBattlePremium->gameObject().SetActive(premium);
-    if (btnEffect) btnEffect->gameObject().SetActive(premium);
+    SetShown(btnEffect.get(), premium);
+    if (premium) SendAdRecord("appear_reward_video", "Zhanshi_guangao", "zhanshi_");
     RefreshGuanZhu();
 }
 
@@ -184,6 +312,21 @@ void ToBattleWindow::RefreshDots() {
     }
 }
 
+engine::Task ToBattleWindow::ScrollToCurLvl() {
+    co_await engine::EndOfFrame{};
+    auto* content = dynamic_cast<engine::RectTransform*>(dotContent.get());
+    engine::Transform* parent = content ? content->parent() : nullptr;
+    auto* strip = dynamic_cast<engine::RectTransform*>(parent ? parent->parent() : nullptr);
+    if (!strip || !curPlayer || newDots.size() < 2) co_return;
+    const float w = content->rect().width;
+    const float v = strip->rect().width;
+    if (w < v) co_return;
+    const float d = w - v;
+    const auto level = static_cast<float>(curPlayer->GetCurLvl());
+    const auto steps = static_cast<float>(newDots.size() - 1);
+    content->SetAnchoredPosition({d * 0.5f - d * level / steps, 0.0f});
+}
+
 void ToBattleWindow::ShowChapterArt() {
     if (!chapterShowRoot) return;
     const int32_t index = (curPlayer->GetCurChap() - 1) % kChapterArtCount;
@@ -198,21 +341,191 @@ void ToBattleWindow::ShowChapterArt() {
     shown.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
+engine::Task ToBattleWindow::DotAnime(float allTime) {
+    co_await engine::EndOfFrame{};
+    while (animeCount < 1) {
+        ++animeCount;
+        ShowDotAnime(allTime);
+    }
+    for (;;) {
+        co_await engine::WaitSeconds{allTime * kWavePeriodSpans};
+        ShowDotAnime(allTime);
+    }
+}
+
+void ToBattleWindow::ShowDotAnime(float time) {
+    // The tweens are not bound to the window: they end silently when the view goes.
+    const auto pop = [this](engine::Transform& dot, float scale, float delay) {
+        engine::Tween::Scale(dot, scale, singleDotAnimeTime)
+            .SetEase(engine::Ease::OutQuad)
+            .SetLoops(2, engine::LoopType::Yoyo)
+            .SetDelay(delay);
+    };
+    const size_t count = newDots.size();
+    if (firstDot) pop(*firstDot, kFirstDotAnimeScale, 0.0f);
+    for (size_t i = 1; i + 1 < count; ++i) {
+        if (engine::Transform* dot = newDots[i].get()) {
+            pop(*dot, dotAnimeScale, time / static_cast<float>(count + 1) * static_cast<float>(i));
+        }
+    }
+    if (hugeDot) pop(*hugeDot, kHugeDotAnimeScale, time);
+}
+
 void ToBattleWindow::RefreshGuanZhu() {
     if (btn_toGuanzhu) btn_toGuanzhu->gameObject().SetActive(false);
 }
 
+void ToBattleWindow::StopChestCountDowns() {
+    const engine::Ref<CoroutineManager> runner = CoroutineManager::Instance();
+    for (const engine::TaskHandle& handle : allCors) {
+        if (handle && runner) runner->Terminate(handle);
+    }
+    allCors = {};
+}
+
+void ToBattleWindow::FillChestBox() {
+    StopChestCountDowns();
+    if (!curPlayer || !rwdContent) return;
+    const bool opening = curPlayer->GetCurOpenChestNum() != 0;
+    const int32_t children = rwdContent->childCount();
+    if (children > static_cast<int32_t>(kChestSlotCount)) {
+        engine::Log::Error("ToBattleWindow: " + std::to_string(children) +
+                           " chest slots in the view; only the first " +
+                           std::to_string(kChestSlotCount) + " are used");
+    }
+    const int32_t slots = std::min(children, static_cast<int32_t>(kChestSlotCount));
+    for (int32_t i = 0; i < slots; ++i) {
+        const ChestSlot slot(*rwdContent->GetChild(i));
+        if (!slot.complete()) {
+            engine::Log::Error("ToBattleWindow: chest slot " + std::to_string(i) +
+                               " lacks one of its parts");
+            continue;
+        }
+        FillChestSlot(i, slot, opening);
+    }
+}
+
+void ToBattleWindow::FillChestSlot(int32_t index, const ChestSlot& slot, bool opening) {
+    const std::shared_ptr<RewardChestInfo> chest = curPlayer->GetChestInfoByIndex(index);
+    const int64_t remaining = chest ? chest->TgtTime() - GameTools::GetTimeStampBySecond() : 0;
+    const bool started = chest && chest->BeginOpen();
+    const bool counting = started && remaining > 0;
+    const bool ready = started && remaining <= 0;
+    SetShown(&slot.action->transform(), chest && (started || !opening));
+    SetSprite(slot.frame.get(), chest ? kChestFrameRes : kEmptyFrameRes);
+    SetShown(slot.chest.get(), chest != nullptr);
+    SetShown(slot.empty.get(), !chest);
+    SetShown(&slot.countDown->transform(), counting);
+    ResetClick(*slot.action);
+    if (chest) {
+        SetSprite(slot.chest->gameObject().GetComponent<engine::Image>(),
+                  chest->IsSilver() ? kSilverChestRes : kGoldChestRes);
+        if (auto* chestButton = slot.chest->gameObject().GetComponent<engine::Button>()) {
+            ResetClick(*chestButton);
+            chestButton->onClick.AddListener([chest] { OpenChestPreview(chest); });
+        }
+    }
+    if (ready) {
+        SetChestReady(index, slot);
+    } else if (counting) {
+        slot.SetCaption(kChestCountingCaptionId, kCountingButtonRes);
+        slot.action->onClick.AddListener([chest] { OpenChestPreview(chest); });
+        // At zero the slot turns ready in place, without a refill.
+        const Action onZero(engine::CallbackToken{this, static_cast<uintptr_t>(index)},
+                            [this, index, slot] {
+                                if (!slot.complete()) return;
+                                SetShown(&slot.countDown->transform(), false);
+                                ResetClick(*slot.action);
+                                SetChestReady(index, slot);
+                            });
+        allCors[static_cast<size_t>(index)] =
+            UIUtil::TimeCountDown(*slot.countDown, static_cast<int>(remaining), onZero);
+    } else {
+        slot.SetCaption(kChestStartCaptionId, kStartButtonRes);
+        // An empty slot's button stays hidden and starts nothing.
+        if (chest) slot.action->onClick.AddListener([this, index] { BeginOpenChest(index); });
+    }
+}
+
+void ToBattleWindow::SetChestReady(int32_t index, const ChestSlot& slot) {
+    slot.SetCaption(kChestOpenCaptionId, kReadyButtonRes);
+    slot.action->onClick.AddListener([this, index] { OpenReadyChest(index); });
+}
+
+void ToBattleWindow::OpenReadyChest(int32_t index) {
+    if (!curPlayer) return;
+    const std::shared_ptr<RewardChestInfo> chest = curPlayer->GetChestInfoByIndex(index);
+    curPlayer->OpenChest(index);
+    // The model refuses a chest whose time is not up by its clock: only an opening is recorded.
+    if (chest && curPlayer->GetChestInfoByIndex(index) != chest) {
+        ThirdSdkLog::SendEventLogDirectly("Baoxiang_Gk", {{"kaiqi_type", "shijian"}});
+    }
+}
+
+void ToBattleWindow::BeginOpenChest(int32_t index) {
+    if (!curPlayer) return;
+    if (curPlayer->GetCurOpenChestNum() != 0) {
+        Tips::Instance().ShowFloatTips(L::G(kChestBusyTipId));
+        return;
+    }
+    curPlayer->BeginOpenChest(index);
+    FillChestBox();
+}
+
 void ToBattleWindow::ToBattle() {
-    // The trial-soldier offer needs a soldier to offer; none can be picked here, so the battle
-    // starts at once, as in chapter 1 or with a trial soldier already in use.
-    ToBattleFunc();
+    if (!curPlayer) return;
+    if (curPlayer->GetCurChap() == 1 || !curPlayer->CanPremiumChooseAgain()) {
+        ToBattleFunc();
+        return;
+    }
+    const int32_t id = GameTools::GetCurTianJiangShenBingId(false);
+    const auto soldier = id == -1 ? nullptr : SoldierCtr::Instance().GetSoldierModelById(id);
+    // Without a soldier to offer there is no offer to make: the battle starts at once.
+    if (!soldier) {
+        ToBattleFunc();
+        return;
+    }
+    WindowManager::Instance().OpenWindow(WindowName::FreeTrialWindow, soldier, kTrialOfferType);
+}
+
+void ToBattleWindow::ToBattleWithPremium() {
+    if (!curPlayer) return;
+    if (!curPlayer->CanPremiumChooseAgain()) {
+        Tips::Instance().ShowFloatTips(L::G(kTrialInUseTipId));
+        return;
+    }
+    SendAdRecord("show_reward_video", "Laqi_guanggao", "Laqi_");
+    premiumPending = true;
+    UIUtil::WatchAd({}, ThirdAdCore::NoParamsCallback(this, &ToBattleWindow::OnPremiumRewarded), {},
+                    {});
+}
+
+void ToBattleWindow::OnPremiumRewarded() {
+    // A reward callback may run more than once; the trial is granted once.
+    if (!premiumPending || !curPlayer) return;
+    premiumPending = false;
+    if (!curPlayer->CanPremiumChooseAgain()) return;
+    SendAdRecord("complete_reward_video", "kanwan_guanggao", "kanwan_");
+    const int32_t id = GameTools::GetCurTianJiangShenBingId(true);
+    if (id == -1) return;
+    curPlayer->RefreshBattleSquadList(id);
+    curPlayer->RefreshCurUsingTestPreSoldierId(true, id);
+    WindowManager::Instance().OpenWindow(
+        WindowName::ReforceShowWindow,
+        SoldierCtr::SoldierList{SoldierCtr::Instance().GetSoldierModelById(id)},
+        Action(this, &ToBattleWindow::ToBattleFunc), true);
 }
 
 void ToBattleWindow::ToBattleFunc() {
     if (launching) return;
     launching = true;
-    WindowManager::Instance().CloseWindow(selfName, false);
-    WindowManager::Instance().CloseWindow(WindowName::StickWindow, false);
+    WindowManager& windows = WindowManager::Instance();
+    windows.CloseWindow(selfName, false);
+    windows.CloseWindow(WindowName::StickWindow, false);
+    // The trial offer has no mask: a launch from the page under it must not leave it open.
+    if (windows.IsCertainWinOnScene(WindowName::FreeTrialWindow)) {
+        windows.CloseWindow(WindowName::FreeTrialWindow, false);
+    }
     BroadcastBattleCreate();
 }
 

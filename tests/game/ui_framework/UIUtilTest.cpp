@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/app/Clock.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/host/HostLink.h"
 #include "engine/host/ScriptedHost.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -277,6 +279,16 @@ TEST_F(UIUtilTest, RandomButtonOrderFollowsItsSwitch) {
     }
     EXPECT_TRUE(secondFirst);
     EXPECT_EQ(CountLog(LogLevel::Info, "随机按钮 True"), CountLog(LogLevel::Info, "随机按钮 ") - 1);
+}
+
+TEST_F(UIUtilTest, GreyingAnImageGivesItTheGreyMaterialAndUngreyingRemovesIt) {
+    engine::GameObject& object = engine::GameObject::Create("Icon", true);
+    auto& image = object.AddComponent<engine::Image>();
+    UIUtil::SetGrey(image, true);
+    ASSERT_NE(image.material(), nullptr);
+    EXPECT_EQ(image.material()->GetFloat("_Saturation"), 0.0f);
+    UIUtil::SetGrey(image, false);
+    EXPECT_EQ(image.material(), nullptr);
 }
 
 }  // namespace
