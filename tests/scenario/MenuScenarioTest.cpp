@@ -4,21 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/data/PlayerCtr.h"
-#include "core/services/CallBack.h"
-#include "core/services/EventCenter.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ui/Text.h"
+#include "game/screens/LaunchRecorder.h"
 #include "scenario/WindowScenarioTest.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/screens/ToBattleWindow.h"
 
 namespace {
 
-using Launch = std::tuple<int32_t, int32_t, bool>;
+using screens_test::Launch;
 
 class MenuScenarioTest : public WindowScenarioTest {
 protected:
@@ -34,21 +31,6 @@ protected:
         engine::Transform* found = view ? view->Find(child) : nullptr;
         return found ? PathOf(*found) : "(no " + child + ")";
     }
-    // Records every BATTLE_SCENCE_CREATE heard by the battle's receiver type.
-    void ListenForLaunch() {
-        const engine::TypeInfo* receiver = engine::TypeRegistry::Find("BattleSceneControl");
-        if (!receiver) {
-            static engine::TypeInfo standIn{"BattleSceneControl", nullptr, {}};
-            engine::TypeRegistry::Register(standIn);
-            receiver = &standIn;
-        }
-        EventCenter::AddListener(
-            GameEventType::BATTLE_SCENCE_CREATE, *receiver,
-            CallBack<int32_t, int32_t, bool>(engine::CallbackToken{this, 1},
-                                             [this](int32_t chapter, int32_t level, bool again) {
-                                                 launches_.emplace_back(chapter, level, again);
-                                             }));
-    }
     // Two taps on the launch button that land in the same frame.
     void DoubleTapLaunch() {
         const std::string launch = PathIn(WindowName::ToBattleWindow, "LowerPart/Btn_toBattle");
@@ -57,7 +39,7 @@ protected:
         Frames(30);
     }
 
-    std::vector<Launch> launches_;
+    screens_test::LaunchRecorder recorder_;
 };
 
 TEST_F(MenuScenarioTest, NewPlayerLandsOnChapterPageAndLaunchesOnce) {
@@ -73,12 +55,29 @@ TEST_F(MenuScenarioTest, NewPlayerLandsOnChapterPageAndLaunchesOnce) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->dots().size(), 2u);
 
-    ListenForLaunch();
+    // The perk and soldier pages come later: their tabs close the chapter page and only log
+    // that the page is missing; the battle tab brings the chapter page back.
+    const std::string tabs = PathIn(WindowName::StickWindow, "Tabs");
+    for (const char* tab : {"Btn-ToPerk", "Btn-ToSoldier"}) {
+        SCOPED_TRACE(tab);
+        Tap(tabs + "/" + tab);
+        Frames(30);
+        EXPECT_TRUE(Visible("StickWindow"));
+        EXPECT_FALSE(Visible("ToBattleWindow"));
+    }
+    EXPECT_EQ(CountLog(engine::LogLevel::Error, "Open ErrorPerkWindow"), 1);
+    EXPECT_EQ(CountLog(engine::LogLevel::Error, "Open ErrorSoldierWindow"), 1);
+    EXPECT_EQ(CountLog(engine::LogLevel::Exception), 0);
+    Tap(tabs + "/Btn-ToBattle");
+    Frames(30);
+    ASSERT_TRUE(Visible("ToBattleWindow"));
+
+    recorder_.Listen();
     DoubleTapLaunch();
     EXPECT_FALSE(Visible("StickWindow"));
     EXPECT_FALSE(Visible("ToBattleWindow"));
-    ASSERT_EQ(launches_.size(), 1u);
-    EXPECT_EQ(launches_[0], Launch(1, 0, false));
+    ASSERT_EQ(recorder_.launches.size(), 1u);
+    EXPECT_EQ(recorder_.launches[0], Launch(1, 0, false));
 }
 
 TEST_F(MenuScenarioTest, ChapterTwoLaunchOffersTheTrialSoldierForAVideoThenLaunches) {
@@ -95,10 +94,10 @@ TEST_F(MenuScenarioTest, ChapterTwoLaunchOffersTheTrialSoldierForAVideoThenLaunc
     ASSERT_TRUE(Visible("ToBattleWindow"));
     ASSERT_TRUE(Player().CanPremiumChooseAgain());
 
-    ListenForLaunch();
+    recorder_.Listen();
     DoubleTapLaunch();
     ASSERT_TRUE(Visible("FreeTrialWindow"));
-    EXPECT_TRUE(launches_.empty());
+    EXPECT_TRUE(recorder_.launches.empty());
 
     // The host has a video ready; it plays it and reports its end twice.
     host().SetAnswer("IsRewardReady", true);
@@ -117,7 +116,7 @@ TEST_F(MenuScenarioTest, ChapterTwoLaunchOffersTheTrialSoldierForAVideoThenLaunc
     };
     EXPECT_EQ(count(squad, trial), count(squadBefore, trial) + 1);
     ASSERT_TRUE(Visible("ReforceShowWindow"));
-    EXPECT_TRUE(launches_.empty()) << "the battle waits for the show to close";
+    EXPECT_TRUE(recorder_.launches.empty()) << "the battle waits for the show to close";
 
     Frames(70);  // the entry's pop
     Tap(PathIn(WindowName::ReforceShowWindow, "Btn_Close"));
@@ -126,8 +125,8 @@ TEST_F(MenuScenarioTest, ChapterTwoLaunchOffersTheTrialSoldierForAVideoThenLaunc
     EXPECT_FALSE(Visible("FreeTrialWindow"));
     EXPECT_FALSE(Visible("ToBattleWindow"));
     EXPECT_FALSE(Visible("StickWindow"));
-    ASSERT_EQ(launches_.size(), 1u);
-    EXPECT_EQ(launches_[0], Launch(2, 0, false));
+    ASSERT_EQ(recorder_.launches.size(), 1u);
+    EXPECT_EQ(recorder_.launches[0], Launch(2, 0, false));
 }
 
 }  // namespace

@@ -11,9 +11,7 @@
 #include "core/data/L.h"
 #include "core/data/PlayerCtr.h"
 #include "core/data/SoldierCtr.h"
-#include "core/services/CallBack.h"
 #include "core/services/CoroutineManager.h"
-#include "core/services/EventCenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -25,6 +23,7 @@
 #include "platform/ThirdSdkLog.h"
 #include "ui/framework/SoldierRedDot.h"
 #include "ui/framework/Tips.h"
+#include "ui/framework/WindowListeners.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/framework/WindowRegistry.h"
 
@@ -38,12 +37,8 @@ constexpr float kRedDotCheckSeconds = 1.0f;
 // The two icons of a tab that carry its red dot.
 constexpr std::string_view kTabDotPaths[] = {"bg/SelectIcon", "bg/UnselectIcon"};
 
-struct Listener {
-    GameEventType event;
-    void (StickWindow::*handler)();
-};
 // Registered and removed in this order; the two gold handlers share one entry.
-constexpr Listener kListeners[] = {
+constexpr WindowListener<StickWindow> kListeners[] = {
     {GameEventType::BROADCAST_ALL_GOLDCHANGE, &StickWindow::RefreshUI},
     {GameEventType::BROADCAST_ALL_DIASTONECHANGE, &StickWindow::RefreshUI},
     {GameEventType::BROADCAST_ALL_PERKUPGRADE, &StickWindow::RefreshRedDotPerk},
@@ -136,16 +131,12 @@ void StickWindow::OnEnable(bool openFromNull) {
 }
 
 void StickWindow::OnAddListener() {
-    for (const Listener& listener : kListeners) {
-        EventCenter::AddListener(listener.event, GetType(), CallBack<>(this, listener.handler));
-    }
+    AddWindowListeners<StickWindow>(*this, kListeners);
 }
 
 void StickWindow::OnRemoveListener() {
     BaseWindow::OnRemoveListener();
-    for (const Listener& listener : kListeners) {
-        EventCenter::RemoveListener(listener.event, GetType(), CallBack<>(this, listener.handler));
-    }
+    RemoveWindowListeners<StickWindow>(*this, kListeners);
 }
 
 void StickWindow::OnDisable() {

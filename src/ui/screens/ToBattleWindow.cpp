@@ -8,7 +8,6 @@
 #include "core/data/L.h"
 #include "core/data/PlayerCtr.h"
 #include "core/data/SoldierCtr.h"
-#include "core/services/CallBack.h"
 #include "core/services/CoroutineManager.h"
 #include "core/services/EventCenter.h"
 #include "core/services/GameTools.h"
@@ -30,6 +29,7 @@
 #include "platform/ThirdSdkLog.h"
 #include "ui/framework/Tips.h"
 #include "ui/framework/UIUtil.h"
+#include "ui/framework/WindowListeners.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/framework/WindowRegistry.h"
 
@@ -61,11 +61,7 @@ constexpr const char* kStartButtonRes = "UISprite/Common/btn_rect_yellow";
 // The tag of the trial-soldier ad in the rewarded-video records.
 constexpr const char* kAdTag = "tianjiang";
 
-struct Listener {
-    GameEventType event;
-    void (ToBattleWindow::*handler)();
-};
-constexpr Listener kListeners[] = {
+constexpr WindowListener<ToBattleWindow> kListeners[] = {
     {GameEventType::TOBATTLEWINDOW_REFRESH_CHESTINFO, &ToBattleWindow::FillChestBox},
     {GameEventType::TOBATTLEWINDOW_REFRESH_GUANZHU, &ToBattleWindow::RefreshGuanZhu},
 };
@@ -217,16 +213,12 @@ void ToBattleWindow::OnEnable(bool openFromNull) {
 }
 
 void ToBattleWindow::OnAddListener() {
-    for (const Listener& listener : kListeners) {
-        EventCenter::AddListener(listener.event, GetType(), CallBack<>(this, listener.handler));
-    }
+    AddWindowListeners<ToBattleWindow>(*this, kListeners);
 }
 
 void ToBattleWindow::OnRemoveListener() {
     BaseWindow::OnRemoveListener();
-    for (const Listener& listener : kListeners) {
-        EventCenter::RemoveListener(listener.event, GetType(), CallBack<>(this, listener.handler));
-    }
+    RemoveWindowListeners<ToBattleWindow>(*this, kListeners);
 }
 
 void ToBattleWindow::OnDestroy() {

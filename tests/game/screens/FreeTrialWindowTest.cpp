@@ -5,14 +5,11 @@
 
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/data/L.h"
 #include "core/data/PlayerCtr.h"
 #include "core/data/SoldierCtr.h"
-#include "core/services/CallBack.h"
-#include "core/services/EventCenter.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -22,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "game/data/player/PlayerTest.h"
+#include "game/screens/LaunchRecorder.h"
 #include "game/ui_framework/ProbeWindow.h"
 #include "game/ui_framework/UiFrameworkTest.h"
 #include "platform/PlatformHelper.h"
@@ -34,7 +32,7 @@ using engine::LogLevel;
 using ui_framework_test::ProbeWindow;
 using ui_framework_test::ScopedWindow;
 using W = WindowName;
-using Launch = std::tuple<int32_t, int32_t, bool>;
+using screens_test::Launch;
 
 constexpr int32_t kBasic = 1001;        // unlocked from the start
 constexpr int32_t kPremiumFour = 1010;  // premium, unlocked by 4 watches
@@ -43,16 +41,6 @@ constexpr int32_t kPremiumSix = 1015;   // premium, unlocked by 6 watches
 // Spacing of the mark holder plus the width of one mark, in the template.
 constexpr float kMarkStep = 48.0f;
 constexpr const char* kRefusedWatch = "现在还不应使用天降神兵功能";
-
-// The battle's receiver type, or a stand-in while the battle is not built.
-const engine::TypeInfo& BattleReceiver() {
-    static const engine::TypeInfo standIn{"BattleSceneControl", nullptr, {}};
-    if (const engine::TypeInfo* type = engine::TypeRegistry::Find("BattleSceneControl")) {
-        return *type;
-    }
-    engine::TypeRegistry::Register(standIn);
-    return standIn;
-}
 
 class FreeTrialWindowTest : public player_test::PlayerTest {
 protected:
@@ -67,12 +55,7 @@ protected:
             pages_.push_back(std::make_unique<ScopedWindow>(
                 page, ProbeWindow::Factory(page, {}, std::make_shared<ProbeWindow::Log>())));
         }
-        EventCenter::AddListener(
-            GameEventType::BATTLE_SCENCE_CREATE, BattleReceiver(),
-            CallBack<int32_t, int32_t, bool>(engine::CallbackToken{this, 1},
-                                             [this](int32_t chapter, int32_t level, bool again) {
-                                                 launches.emplace_back(chapter, level, again);
-                                             }));
+        recorder.Listen();
         host().SetAnswer("IsRewardReady", true);
     }
     ~FreeTrialWindowTest() override {
@@ -122,7 +105,8 @@ protected:
         return names;
     }
 
-    std::vector<Launch> launches;
+    screens_test::LaunchRecorder recorder;
+    const std::vector<Launch>& launches = recorder.launches;
 
 private:
     engine::HostLink link_;

@@ -6,7 +6,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/data/L.h"
@@ -29,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "game/data/player/PlayerTest.h"
+#include "game/screens/LaunchRecorder.h"
 #include "game/ui_framework/ProbeWindow.h"
 #include "game/ui_framework/UiFrameworkTest.h"
 #include "platform/PlatformHelper.h"
@@ -43,7 +43,7 @@ using ui_framework_test::ProbeSpec;
 using ui_framework_test::ProbeWindow;
 using ui_framework_test::ScopedWindow;
 using W = WindowName;
-using Launch = std::tuple<int32_t, int32_t, bool>;
+using screens_test::Launch;
 
 constexpr int32_t kSilverSeconds = 3;
 
@@ -72,7 +72,7 @@ protected:
         helper_ = &engine::GameObject::Create("PlatformHelper").AddComponent<PlatformHelper>();
         config().Table_Constvar[0]->silverChestCD = kSilverSeconds;
         NewPlayer();
-        ListenForLaunch();
+        recorder.Listen();
         // The stand-ins close at once and leave the page's buttons uncovered.
         for (W name : {W::StickWindow, W::FreeTrialWindow, W::ChestPreviewWindow}) {
             Probe(name).onView = [](engine::Transform& view) {
@@ -151,7 +151,8 @@ protected:
         return dynamic_cast<ProbeWindow&>(*WindowManager::Instance().GetWindow(name));
     }
 
-    std::vector<Launch> launches;
+    screens_test::LaunchRecorder recorder;
+    const std::vector<Launch>& launches = recorder.launches;
     std::shared_ptr<ProbeWindow::Log> probeLog = std::make_shared<ProbeWindow::Log>();
     ScopedWindow bar{W::StickWindow, ProbeWindow::Factory(W::StickWindow, BarProbe(), probeLog)};
     ScopedWindow trial{W::FreeTrialWindow,
@@ -160,21 +161,6 @@ protected:
                          ProbeWindow::Factory(W::ChestPreviewWindow, PopProbe(), probeLog)};
 
 private:
-    void ListenForLaunch() {
-        const engine::TypeInfo* receiver = engine::TypeRegistry::Find("BattleSceneControl");
-        if (!receiver) {
-            static engine::TypeInfo standIn{"BattleSceneControl", nullptr, {}};
-            engine::TypeRegistry::Register(standIn);
-            receiver = &standIn;
-        }
-        EventCenter::AddListener(
-            GameEventType::BATTLE_SCENCE_CREATE, *receiver,
-            CallBack<int32_t, int32_t, bool>(engine::CallbackToken{this, 7},
-                                             [this](int32_t chapter, int32_t level, bool again) {
-                                                 launches.emplace_back(chapter, level, again);
-                                             }));
-    }
-
     engine::HostLink link_;
 
 protected:
