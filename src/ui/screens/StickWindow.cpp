@@ -37,7 +37,7 @@ constexpr float kRedDotCheckSeconds = 1.0f;
 // The two icons of a tab that carry its red dot.
 constexpr std::string_view kTabDotPaths[] = {"bg/SelectIcon", "bg/UnselectIcon"};
 
-// Registered and removed in this order; the two gold handlers share one entry.
+// Added and removed in this order; two handlers hear the gold change.
 constexpr WindowListener<StickWindow> kListeners[] = {
     {GameEventType::BROADCAST_ALL_GOLDCHANGE, &StickWindow::RefreshUI},
     {GameEventType::BROADCAST_ALL_DIASTONECHANGE, &StickWindow::RefreshUI},

@@ -48,17 +48,17 @@ using screens_test::Launch;
 constexpr int32_t kSilverSeconds = 3;
 
 ProbeSpec PopProbe() {
-    ProbeSpec spec;
-    spec.type = WindowType::Pop;
-    spec.noMask = true;
-    return spec;
+    ProbeSpec probe;
+    probe.type = WindowType::Pop;
+    probe.noMask = true;
+    return probe;
 }
 
 ProbeSpec BarProbe() {
-    ProbeSpec spec;
-    spec.type = WindowType::Stick;
-    spec.kept = true;
-    return spec;
+    ProbeSpec probe;
+    probe.type = WindowType::Stick;
+    probe.kept = true;
+    return probe;
 }
 
 class ToBattleWindowTest : public player_test::PlayerTest {
