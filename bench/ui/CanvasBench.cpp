@@ -3,49 +3,33 @@
 // vertical group sized by a content size fitter. Each benchmark iteration is one whole frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchList.h"
+
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
 
 using engine::GameObject;
-using engine::RectTransform;
 using engine::Vector2;
 
-constexpr int kRows = 100;
+using bench_ui::AddUI;
+using bench_ui::RectOf;
 constexpr float kFrame = 1.0f / 60.0f;
-
-RectTransform& RectOf(GameObject& object) {
-    return static_cast<RectTransform&>(object.transform());
-}
-
-GameObject& AddUI(const std::string& name, GameObject& parent) {
-    GameObject& object = GameObject::Create(name, true);
-    object.transform().SetParent(&parent.transform(), false);
-    return object;
-}
 
 struct Window {
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
     engine::Text* firstLabel = nullptr;
-    int widgets = 0;
     int clicks = 0;
 
     Window() {
@@ -54,46 +38,16 @@ struct Window {
         canvas.AddComponent<engine::Canvas>();
         canvas.AddComponent<engine::CanvasScaler>();
 
-        GameObject& view = AddUI("Scroll View", canvas);
+        GameObject& view = AddUI("Scroll View", canvas.transform());
         RectOf(view).SetSizeDelta({680, 1200});
         view.AddComponent<engine::Image>();
         view.AddComponent<engine::RectMask2D>();
-        GameObject& content = AddUI("Content", view);
-        RectTransform& contentRect = RectOf(content);
-        contentRect.SetAnchorMin({0, 1});
-        contentRect.SetAnchorMax({1, 1});
-        contentRect.SetPivot({0.5f, 1});
-        contentRect.SetSizeDelta({0, 0});
-        auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-        column.SetSpacing(4);
-        column.SetChildForceExpandHeight(false);
-        content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
-            engine::ContentSizeFitter::FitMode::PreferredSize);
+        const bench_ui::BenchList list =
+            bench_ui::BuildList(view.transform(), [this] { ++clicks; });
+        firstLabel = list.firstLabel;
         auto& scroll = view.AddComponent<engine::ScrollRect>();
-        scroll.SetContent(&contentRect);
+        scroll.SetContent(list.content);
         scroll.SetHorizontal(false);
-
-        for (int r = 0; r < kRows; ++r) {
-            GameObject& row = AddUI("Row" + std::to_string(r), content);
-            row.AddComponent<engine::Image>();
-            auto& h = row.AddComponent<engine::HorizontalLayoutGroup>();
-            h.SetPadding({8, 8, 4, 4});
-            h.SetSpacing(6);
-            h.SetChildControlWidth(false);
-            h.SetChildForceExpandWidth(false);
-            row.AddComponent<engine::LayoutElement>().SetPreferredHeight(96);
-
-            AddUI("Icon", row).AddComponent<engine::Image>();
-            auto& label = AddUI("Label", row).AddComponent<engine::Text>();
-            label.SetFontSize(24);
-            label.SetText("士兵 " + std::to_string(r) + " 级");
-            if (!firstLabel) firstLabel = &label;
-            GameObject& button = AddUI("Upgrade", row);
-            button.AddComponent<engine::Image>();
-            button.AddComponent<engine::Button>().onClick.AddListener([this] { ++clicks; });
-            AddUI("Badge", row).AddComponent<engine::Image>();
-            widgets += 5;
-        }
         world->Frame(kFrame);
     }
 };
@@ -101,7 +55,7 @@ struct Window {
 void BM_SettledFrame(benchmark::State& state) {
     Window window;
     for (auto _ : state) window.world->Frame(kFrame);
-    state.counters["widgets"] = window.widgets;
+    state.counters["widgets"] = bench_ui::kRows * bench_ui::kWidgetsPerRow;
 }
 BENCHMARK(BM_SettledFrame)->Unit(benchmark::kMicrosecond);
 
@@ -112,7 +66,7 @@ void BM_FrameWithOneTextChange(benchmark::State& state) {
         window.firstLabel->SetText("金币 " + std::to_string(n++ % 1000));
         window.world->Frame(kFrame);
     }
-    state.counters["widgets"] = window.widgets;
+    state.counters["widgets"] = bench_ui::kRows * bench_ui::kWidgetsPerRow;
 }
 BENCHMARK(BM_FrameWithOneTextChange)->Unit(benchmark::kMicrosecond);
 
@@ -125,7 +79,7 @@ void BM_FrameWithATap(benchmark::State& state) {
         engine::Input::QueuePointer({engine::PointerEvent::Type::Up, at});
         window.world->Frame(kFrame);
     }
-    state.counters["widgets"] = window.widgets;
+    state.counters["widgets"] = bench_ui::kRows * bench_ui::kWidgetsPerRow;
     // 1 when every tap reached the button.
     state.counters["clicks/frame"] =
         static_cast<double>(window.clicks) / static_cast<double>(state.iterations());
@@ -142,7 +96,7 @@ void BM_FrameWhileDragging(benchmark::State& state) {
         engine::Input::QueuePointer({engine::PointerEvent::Type::Move, Vector2(360, y)});
         window.world->Frame(kFrame);
     }
-    state.counters["widgets"] = window.widgets;
+    state.counters["widgets"] = bench_ui::kRows * bench_ui::kWidgetsPerRow;
 }
 BENCHMARK(BM_FrameWhileDragging)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,8 @@
 // event system to a row's button.
 #include <benchmark/benchmark.h>
 
+#include "BenchList.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,16 +19,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/framework/BaseWindow.h"
 #include "ui/framework/Tips.h"
 #include "ui/framework/UIRoot.h"
@@ -35,22 +28,11 @@
 
 namespace {
 
-using engine::GameObject;
 using engine::RectTransform;
 
-constexpr int kRows = 100;
+using bench_ui::RectOf;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr WindowName kName = WindowName::ShowModelWindow;
-
-RectTransform& RectOf(GameObject& object) {
-    return static_cast<RectTransform&>(object.transform());
-}
-
-GameObject& AddUI(const std::string& name, engine::Transform& parent) {
-    GameObject& object = GameObject::Create(name, true);
-    object.transform().SetParent(&parent, false);
-    return object;
-}
 
 // The model viewer's view, filled with the rows when it is made, without its clips so that a
 // close ends at once.
@@ -68,35 +50,7 @@ public:
         transform->GetComponent<engine::Animator>()->SetRuntimeAnimatorController(nullptr);
         engine::Transform& panel = *transform->Find("Panel");
         RectOf(panel.gameObject()).SetSizeDelta({680, 1200});
-        GameObject& content = AddUI("Content", panel);
-        RectTransform& contentRect = RectOf(content);
-        contentRect.SetAnchorMin({0, 1});
-        contentRect.SetAnchorMax({1, 1});
-        contentRect.SetPivot({0.5f, 1});
-        contentRect.SetSizeDelta({0, 0});
-        auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-        column.SetSpacing(4);
-        column.SetChildForceExpandHeight(false);
-        content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
-            engine::ContentSizeFitter::FitMode::PreferredSize);
-        for (int r = 0; r < kRows; ++r) {
-            GameObject& row = AddUI("Row" + std::to_string(r), content.transform());
-            row.AddComponent<engine::Image>();
-            auto& h = row.AddComponent<engine::HorizontalLayoutGroup>();
-            h.SetPadding({8, 8, 4, 4});
-            h.SetSpacing(6);
-            h.SetChildControlWidth(false);
-            h.SetChildForceExpandWidth(false);
-            row.AddComponent<engine::LayoutElement>().SetPreferredHeight(96);
-            AddUI("Icon", row.transform()).AddComponent<engine::Image>();
-            AddUI("Label", row.transform())
-                .AddComponent<engine::Text>()
-                .SetText("士兵 " + std::to_string(r) + " 级");
-            GameObject& button = AddUI("Upgrade", row.transform());
-            button.AddComponent<engine::Image>();
-            button.AddComponent<engine::Button>().onClick.AddListener([this] { ++clicks; });
-            AddUI("Badge", row.transform()).AddComponent<engine::Image>();
-        }
+        bench_ui::BuildList(panel, [this] { ++clicks; });
         BaseWindow::Awake(args);
     }
 
@@ -146,7 +100,7 @@ void BM_WindowSettledFrame(benchmark::State& state) {
     Game game;
     game.Open();
     for (auto _ : state) game.Frame();
-    state.counters["widgets"] = kRows * 5;
+    state.counters["widgets"] = bench_ui::kRows * bench_ui::kWidgetsPerRow;
 }
 BENCHMARK(BM_WindowSettledFrame)->Unit(benchmark::kMicrosecond);
 
@@ -164,7 +118,7 @@ void BM_WindowFrameWithATap(benchmark::State& state) {
         engine::Input::QueuePointer({engine::PointerEvent::Type::Up, at});
         game.Frame();
     }
-    state.counters["widgets"] = kRows * 5;
+    state.counters["widgets"] = bench_ui::kRows * bench_ui::kWidgetsPerRow;
     // 1 when every tap reached the button.
     state.counters["clicks/frame"] =
         static_cast<double>(window.clicks) / static_cast<double>(state.iterations());
@@ -178,7 +132,7 @@ void BM_WindowOpenAndClose(benchmark::State& state) {
         WindowManager::Instance().CloseWindow(kName, true);
         game.Frame();
     }
-    state.counters["widgets"] = kRows * 5;
+    state.counters["widgets"] = bench_ui::kRows * bench_ui::kWidgetsPerRow;
 }
 BENCHMARK(BM_WindowOpenAndClose)->Unit(benchmark::kMicrosecond);
 

@@ -6,24 +6,11 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/Shader2D.h"
 
 namespace engine {
 
 namespace {
-
-constexpr const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
-}
-)";
 
 constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
@@ -40,35 +27,16 @@ constexpr GLenum kIndexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UN
 
 }  // namespace
 
-ImGuiRenderer::~ImGuiRenderer() {
-    if (array_ == 0) return;
-    glDeleteVertexArrays(1, &array_);
-    glDeleteBuffers(1, &vertices_);
-    glDeleteBuffers(1, &indices_);
-}
-
 bool ImGuiRenderer::Init(std::string& error) {
-    if (!program_.Build(kVertex, kFragment, error)) return false;
-    projection_ = program_.Uniform("uProjection");
+    if (!program_.Build(kVertex2DShader, kFragment, error)) return false;
+    projection_ = program_.Uniform("uMatrix");
     glUseProgram(program_.id());
     glUniform1i(program_.Uniform("uTexture"), 0);
-    glGenVertexArrays(1, &array_);
-    glGenBuffers(1, &vertices_);
-    glGenBuffers(1, &indices_);
-    glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    constexpr GLsizei stride = sizeof(ImDrawVert);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(ImDrawVert, pos)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(ImDrawVert, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(ImDrawVert, col)));
-    glBindVertexArray(0);
+    geometry_.Create(sizeof(ImDrawVert),
+                     {{2, GL_FLOAT, false, offsetof(ImDrawVert, pos)},
+                      {2, GL_FLOAT, false, offsetof(ImDrawVert, uv)},
+                      {4, GL_UNSIGNED_BYTE, true, offsetof(ImDrawVert, col)}},
+                     true);
     return true;
 }
 
@@ -81,8 +49,7 @@ void ImGuiRenderer::Draw(const ImDrawData& data, int framebufferHeight) {
                          origin.y, -1.0f, 1.0f);
     glUseProgram(program_.id());
     glUniformMatrix4fv(projection_, 1, GL_FALSE, projection.data());
-    glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    geometry_.Bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -92,12 +59,10 @@ void ImGuiRenderer::Draw(const ImDrawData& data, int framebufferHeight) {
     glEnable(GL_SCISSOR_TEST);
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList& list = *data.CmdLists[n];
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(list.VtxBuffer.Size) * sizeof(ImDrawVert),
-                     list.VtxBuffer.Data, GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(list.IdxBuffer.Size) * sizeof(ImDrawIdx),
-                     list.IdxBuffer.Data, GL_STREAM_DRAW);
+        GlVertexArray::StreamVertices(
+            list.VtxBuffer.Data, static_cast<size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
+        GlVertexArray::StreamIndices(list.IdxBuffer.Data,
+                                     static_cast<size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
         for (const ImDrawCmd& command : list.CmdBuffer) {
             const float x0 = std::floor(command.ClipRect.x - origin.x);
             const float y0 = std::floor(command.ClipRect.y - origin.y);
@@ -115,7 +80,7 @@ void ImGuiRenderer::Draw(const ImDrawData& data, int framebufferHeight) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    GlVertexArray::Unbind();
 }
 
 }  // namespace engine

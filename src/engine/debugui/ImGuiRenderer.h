@@ -8,16 +8,12 @@
 #include <string>
 
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlVertexArray.h"
 
 namespace engine {
 
 class ImGuiRenderer {
 public:
-    ImGuiRenderer() = default;
-    ~ImGuiRenderer();
-    ImGuiRenderer(const ImGuiRenderer&) = delete;
-    ImGuiRenderer& operator=(const ImGuiRenderer&) = delete;
-
     bool Init(std::string& error);
     // Draws `data` into the bound framebuffer of framebufferHeight pixels; display coordinates
     // are framebuffer pixels with the origin at the top-left.
@@ -26,9 +22,7 @@ public:
 private:
     GlProgram program_;
     GLint projection_ = -1;
-    GLuint array_ = 0;
-    GLuint vertices_ = 0;
-    GLuint indices_ = 0;
+    GlVertexArray geometry_;
 };
 
 }  // namespace engine

@@ -7,24 +7,11 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/Shader2D.h"
 
 namespace engine {
 
 namespace {
-
-constexpr const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uMatrix;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
-}
-)";
 
 constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
@@ -42,36 +29,17 @@ void main() {
 
 }  // namespace
 
-CanvasPass::~CanvasPass() {
-    if (array_ == 0) return;
-    glDeleteVertexArrays(1, &array_);
-    glDeleteBuffers(1, &vertices_);
-    glDeleteBuffers(1, &indices_);
-}
-
 bool CanvasPass::Init(std::string& error) {
-    if (!program_.Build(kVertex, kFragment, error)) return false;
+    if (!program_.Build(kVertex2DShader, kFragment, error)) return false;
     matrix_ = program_.Uniform("uMatrix");
     saturation_ = program_.Uniform("uSaturation");
     glUseProgram(program_.id());
     glUniform1i(program_.Uniform("uTexture"), 0);
-    glGenVertexArrays(1, &array_);
-    glGenBuffers(1, &vertices_);
-    glGenBuffers(1, &indices_);
-    glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    constexpr GLsizei stride = sizeof(Vertex2D);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
-    glBindVertexArray(0);
+    geometry_.Create(sizeof(Vertex2D),
+                     {{2, GL_FLOAT, false, offsetof(Vertex2D, position)},
+                      {2, GL_FLOAT, false, offsetof(Vertex2D, uv)},
+                      {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex2D, color)}},
+                     true);
     return true;
 }
 
@@ -81,14 +49,10 @@ void CanvasPass::Draw(const DrawList2D& list, const Matrix4x4& projection, Rende
     glUseProgram(program_.id());
     const Matrix4x4 matrix = projection * list.transform;
     glUniformMatrix4fv(matrix_, 1, GL_FALSE, matrix.data());
-    glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex2D)),
-                 list.vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
-                 list.indices().data(), GL_STREAM_DRAW);
+    geometry_.Bind();
+    GlVertexArray::StreamVertices(list.vertices().data(),
+                                  list.vertices().size() * sizeof(Vertex2D));
+    GlVertexArray::StreamIndices(list.indices().data(), list.indices().size() * sizeof(uint32_t));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -116,7 +80,7 @@ void CanvasPass::Draw(const DrawList2D& list, const Matrix4x4& projection, Rende
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    GlVertexArray::Unbind();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlVertexArray.h"
 
 namespace engine {
 
@@ -14,11 +15,6 @@ struct RenderStats;
 
 class CanvasPass {
 public:
-    CanvasPass() = default;
-    ~CanvasPass();
-    CanvasPass(const CanvasPass&) = delete;
-    CanvasPass& operator=(const CanvasPass&) = delete;
-
     bool Init(std::string& error);
     // Draws the list into the bound framebuffer; `projection` maps its space (canvas pixels, or
     // the world for world-space lists) to clip space. Clips of screen-space lists are in pixels
@@ -29,9 +25,7 @@ private:
     GlProgram program_;
     GLint matrix_ = -1;
     GLint saturation_ = -1;
-    GLuint array_ = 0;
-    GLuint vertices_ = 0;
-    GLuint indices_ = 0;
+    GlVertexArray geometry_;
 };
 
 }  // namespace engine

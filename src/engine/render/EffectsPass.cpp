@@ -51,35 +51,17 @@ Color32 LerpColor(Color32 a, Color32 b, float t) {
 
 }  // namespace
 
-EffectsPass::~EffectsPass() {
-    if (array_ == 0) return;
-    glDeleteVertexArrays(1, &array_);
-    glDeleteBuffers(1, &buffer_);
-}
-
 bool EffectsPass::Init(std::string& error) {
     if (!program_.Build(kVertex, kFragment, error)) return false;
     viewProjection_ = program_.Uniform("uViewProjection");
     glUseProgram(program_.id());
     glUniform1i(program_.Uniform("uTexture"), 0);
-    glGenVertexArrays(1, &array_);
-    glGenBuffers(1, &buffer_);
-    glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    constexpr GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, round)));
-    glBindVertexArray(0);
+    geometry_.Create(sizeof(Vertex),
+                     {{3, GL_FLOAT, false, offsetof(Vertex, position)},
+                      {2, GL_FLOAT, false, offsetof(Vertex, uv)},
+                      {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
+                      {1, GL_FLOAT, false, offsetof(Vertex, round)}},
+                     false);
     return true;
 }
 
@@ -143,10 +125,8 @@ void EffectsPass::Draw(const Camera& camera, const std::vector<const BillboardLi
     glUseProgram(program_.id());
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.data());
-    glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    geometry_.Bind();
+    GlVertexArray::StreamVertices(vertices_.data(), vertices_.size() * sizeof(Vertex));
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -158,7 +138,7 @@ void EffectsPass::Draw(const Camera& camera, const std::vector<const BillboardLi
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glBindVertexArray(0);
+    GlVertexArray::Unbind();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlVertexArray.h"
 
 namespace engine {
 
@@ -20,11 +21,6 @@ struct RenderStats;
 
 class EffectsPass {
 public:
-    EffectsPass() = default;
-    ~EffectsPass();
-    EffectsPass(const EffectsPass&) = delete;
-    EffectsPass& operator=(const EffectsPass&) = delete;
-
     bool Init(std::string& error);
     void Draw(const Camera& camera, const std::vector<const BillboardList*>& billboards,
               const std::vector<const LineStrip*>& lines, RenderStats& stats);
@@ -45,8 +41,7 @@ private:
 
     GlProgram program_;
     GLint viewProjection_ = -1;
-    GLuint array_ = 0;
-    GLuint buffer_ = 0;
+    GlVertexArray geometry_;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
 };

@@ -37,7 +37,6 @@ FreeTrialWindow::FreeTrialWindow() {
 void FreeTrialWindow::Awake(const WindowArgs& args) {
     BaseWindow::Awake(args);
     launching = false;
-    rewarded = false;
     if (!TakeArgs(args, soldierInfo, type) || !soldierInfo) return;
     curPlayer = PlayerCtr::Instance().GetCurPlayerInfo();
     if (!curPlayer) return;
@@ -109,10 +108,9 @@ void FreeTrialWindow::ToBattleWithPremium() {
 }
 
 void FreeTrialWindow::TakeTrialSoldier() {
-    // One reward per view, and none once a trial soldier is in use: the player model would take
-    // the squad soldier again and refuse the rest.
-    if (rewarded || !curPlayer || !curPlayer->CanPremiumChooseAgain()) return;
-    rewarded = true;
+    // The ad facade grants each play once; a later play's reward while the trial soldier is in
+    // use grants nothing: the player model would take the squad soldier again and refuse the rest.
+    if (!curPlayer || !curPlayer->CanPremiumChooseAgain()) return;
     const int32_t id = soldierInfo->Id();
     ThirdSdkLog::SendEventLogDirectly("complete_reward_video",
                                       {{"kanwan_guanggao", "kanwan_shiyong"}});

@@ -52,7 +52,6 @@ private:
     engine::Ref<engine::Transform> progress;
     engine::Ref<engine::Button> btnGet;
     engine::Ref<engine::Button> btnGiveUp;
-    // Set by the first launch or the first reward; a new view clears them.
+    // Set by the first launch; a new view clears it.
     bool launching = false;
-    bool rewarded = false;
 };

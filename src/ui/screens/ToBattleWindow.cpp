@@ -146,7 +146,6 @@ void ToBattleWindow::Awake(const WindowArgs& args) {
     newBigDots.clear();
     allCors = {};
     launching = false;
-    premiumPending = false;
     curPlayer = PlayerCtr::Instance().GetCurPlayerInfo();
     InitUI();
 }
@@ -487,16 +486,14 @@ void ToBattleWindow::ToBattleWithPremium() {
         return;
     }
     SendAdRecord("show_reward_video", "Laqi_guanggao", "Laqi_");
-    premiumPending = true;
     UIUtil::WatchAd({}, ThirdAdCore::NoParamsCallback(this, &ToBattleWindow::OnPremiumRewarded), {},
                     {});
 }
 
 void ToBattleWindow::OnPremiumRewarded() {
-    // A reward callback may run more than once; the trial is granted once.
-    if (!premiumPending || !curPlayer) return;
-    premiumPending = false;
-    if (!curPlayer->CanPremiumChooseAgain()) return;
+    // The ad facade grants each play once; a later play's reward while the trial soldier is in
+    // use grants nothing.
+    if (!curPlayer || !curPlayer->CanPremiumChooseAgain()) return;
     SendAdRecord("complete_reward_video", "kanwan_guanggao", "kanwan_");
     const int32_t id = GameTools::GetCurTianJiangShenBingId(true);
     if (id == -1) return;

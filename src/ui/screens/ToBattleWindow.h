@@ -111,6 +111,4 @@ private:
     engine::Ref<engine::Transform> chapterShowRoot;
     // Set by the first launch; a new view clears it.
     bool launching = false;
-    // A premium ad was asked for and its reward not granted yet: the reward is granted once.
-    bool premiumPending = false;
 };

@@ -2,10 +2,6 @@
 
 #include <stb_image.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/BlobShadow.h"
@@ -14,8 +10,8 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Effects.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenDisplayTest.h"
 #include "engine/render/Renderer.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -34,31 +30,11 @@ using engine::Vector3;
 constexpr int kSize = 64;
 
 // Renders frames into a 64 x 64 offscreen surface; skipped where no EGL display can be made.
-class OffscreenRenderTest : public testing_support::EngineTest {
+class OffscreenRenderTest : public testing_support::OffscreenDisplayTest<kSize> {
 protected:
-    static void SetUpTestSuite() {
-#if defined(__SANITIZE_ADDRESS__)
-        // The GL driver keeps a few allocations of its start-up and first draw for the life of
-        // the process.
-        __lsan::ScopedDisabler driverAllocations;
-#endif
-        std::string error;
-        open_ = engine::Display::Open({engine::DisplayMode::Offscreen, kSize, kSize}, &error);
-        if (!open_) {
-            reason_ = error;
-            return;
-        }
-        engine::World world;
-        GameObject::Create("Camera").AddComponent<Camera>();
-        GameObject::Create("Box").AddComponent<MeshRenderer>();
-        world.Frame(1.0f / 60.0f);
-    }
-    static void TearDownTestSuite() {
-        engine::Display::Close();
-        engine::Screen::Reset();
-    }
     void SetUp() override {
-        if (!open_) GTEST_SKIP() << "no offscreen display: " << reason_;
+        OffscreenDisplayTest::SetUp();
+        if (IsSkipped()) return;
         engine::Screen::SetResolution(kSize, kSize, false);
     }
 
@@ -102,9 +78,6 @@ protected:
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
                std::abs(a.b - b.b) <= tolerance;
     }
-
-    static inline bool open_ = false;
-    static inline std::string reason_;
 };
 
 const Color32 kRed(255, 0, 0, 255);

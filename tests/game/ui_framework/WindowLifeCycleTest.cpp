@@ -122,7 +122,7 @@ protected:
 
     WindowLifeCycleTest()
         : log_(std::make_shared<ProbeWindow::Log>()),
-          probe_(kName, ProbeWindow::Factory(kName, Spec(), log_)) {
+          probe_(kName, ProbeWindow::Factory(kName, Probe(), log_)) {
         window_ = dynamic_cast<ProbeWindow*>(WindowManager::Instance().GetWindow(kName));
         window_->onView = [animator = GetParam().animator](engine::Transform& view) {
             Adjust(view, animator);
@@ -130,7 +130,7 @@ protected:
     }
     ~WindowLifeCycleTest() override { engine::TimeDriver::Reset(); }
 
-    static ProbeSpec Spec() {
+    static ProbeSpec Probe() {
         ProbeSpec setup;
         setup.kept = GetParam().kept;
         return setup;
