@@ -19,7 +19,18 @@ template <class T>
 class SceneSingleton : public engine::Component {
 public:
     static T& Instance() {
-        if (T* current = _instance.get(); current && IsLive(*current)) return *current;
+        T* found = TryGet();
+        if (!found) {
+            engine::GameObject& object = engine::GameObject::Create(T::StaticType().name);
+            found = &object.AddComponent<T>();
+            _instance = found;
+        }
+        return *found;
+    }
+
+    // The live instance, or null; never creates one.
+    static T* TryGet() {
+        if (T* current = _instance.get(); current && IsLive(*current)) return current;
         T* found = nullptr;
         engine::World::Current().FindObject([&found](const engine::GameObject& object) {
             for (const auto& component : object.components()) {
@@ -31,12 +42,8 @@ public:
             }
             return false;
         });
-        if (!found) {
-            engine::GameObject& object = engine::GameObject::Create(T::StaticType().name);
-            found = &object.AddComponent<T>();
-        }
-        _instance = found;
-        return *found;
+        if (found) _instance = found;
+        return found;
     }
 
 protected:

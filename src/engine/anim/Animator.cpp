@@ -206,7 +206,24 @@ const AnimationClip& Animator::ClipOf(size_t layer) const {
 double Animator::StateSpeed(const AnimatorState& state) const {
     double speed = state.speed;
     if (state.speedParameter >= 0) speed *= values_[static_cast<size_t>(state.speedParameter)].f;
+    if (state.blends()) {
+        // The state's clip runs through once per blended cycle.
+        float weights[AnimatorBlend::kMaxMotions];
+        BlendWeights(state.blend, weights);
+        double cycle = 0.0;
+        for (size_t i = 0; i < state.blend.motions.size(); ++i) {
+            cycle +=
+                weights[i] *
+                bound_->animationClips()[static_cast<size_t>(state.blend.motions[i].clip)].length;
+        }
+        speed *= bound_->animationClips()[static_cast<size_t>(state.clip)].length / cycle;
+    }
     return speed;
+}
+
+void Animator::BlendWeights(const AnimatorBlend& blend, float* weights) const {
+    blend.Weights(values_[static_cast<size_t>(blend.xParameter)].f,
+                  values_[static_cast<size_t>(blend.yParameter)].f, weights);
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime, int layer) {
@@ -273,10 +290,16 @@ void Animator::Enter(size_t layer, int state, double time) {
     l.time = time;
     ++l.entries;
     l.curveTargets.clear();
-    for (const AnimationCurve& curve : ClipOf(layer).curves) {
-        Transform* target = curve.path.empty() ? &transform() : transform().Find(curve.path);
+    const auto bind = [this, &l](const std::string& path) {
+        Transform* target = path.empty() ? &transform() : transform().Find(path);
         l.curveTargets.emplace_back(target ? &target->gameObject() : nullptr);
+    };
+    const AnimatorState& entered = StateOf(layer);
+    if (entered.blends()) {
+        for (const BlendChannel& channel : entered.blend.channels) bind(channel.path);
+        return;
     }
+    for (const AnimationCurve& curve : ClipOf(layer).curves) bind(curve.path);
 }
 
 // Stepping --------------------------------------------------------------------------------------
@@ -429,15 +452,50 @@ bool Animator::FireEvents(size_t layer, double from, double to) {
 void Animator::SampleCurves(size_t layer) {
     const Layer& l = layers_[layer];
     const AnimationClip& clip = ClipOf(layer);
-    if (clip.curves.empty() || l.weight <= 0.0f) return;
+    if (l.weight <= 0.0f) return;
     double time = std::min(l.time, static_cast<double>(clip.length));
     if (clip.loop && clip.length > 0.0f) time = std::fmod(l.time, static_cast<double>(clip.length));
+    if (StateOf(layer).blends()) {
+        SampleBlend(layer, clip.length > 0.0f ? time / clip.length : 1.0);
+        return;
+    }
     float values[AnimatedProperty::kMaxComponents];
     for (size_t i = 0; i < clip.curves.size(); ++i) {
         GameObject* target = l.curveTargets[i].get();
         if (!target) continue;
         clip.curves[i].Evaluate(static_cast<float>(time), values);
         clip.curves[i].property->set(*target, values);
+    }
+}
+
+void Animator::SampleBlend(size_t layer, double phase) {
+    const Layer& l = layers_[layer];
+    const AnimatorBlend& blend = StateOf(layer).blend;
+    float weights[AnimatorBlend::kMaxMotions];
+    BlendWeights(blend, weights);
+    // Per channel: the weighted sum of its values and the weight of the motions that drive it.
+    float sums[AnimatorBlend::kMaxChannels][AnimatedProperty::kMaxComponents] = {};
+    float driven[AnimatorBlend::kMaxChannels] = {};
+    float values[AnimatedProperty::kMaxComponents];
+    for (size_t m = 0; m < blend.motions.size(); ++m) {
+        if (weights[m] <= 0.0f) continue;
+        const BlendMotion& motion = blend.motions[m];
+        const AnimationClip& clip = bound_->animationClips()[static_cast<size_t>(motion.clip)];
+        const auto time = static_cast<float>(phase * clip.length);
+        for (size_t c = 0; c < clip.curves.size(); ++c) {
+            const auto channel = static_cast<size_t>(motion.channels[c]);
+            clip.curves[c].Evaluate(time, values);
+            for (int k = 0; k < clip.curves[c].property->components; ++k) {
+                sums[channel][k] += weights[m] * values[k];
+            }
+            driven[channel] += weights[m];
+        }
+    }
+    for (size_t c = 0; c < blend.channels.size(); ++c) {
+        GameObject* target = l.curveTargets[c].get();
+        if (!target || driven[c] <= 0.0f) continue;
+        for (int k = 0; k < blend.channels[c].property->components; ++k) sums[c][k] /= driven[c];
+        blend.channels[c].property->set(*target, sums[c]);
     }
 }
 

@@ -6,7 +6,8 @@
 // exit time, when that point of the clip is reached (the time left over carries into the next
 // state). Transitions that do not wait for an exit time are checked once per frame, before the
 // clip advances, those from any state first. Clip curves, when a clip has them, set their
-// properties after the layer advances (layers of weight 0 set none).
+// properties after the layer advances (layers of weight 0 set none); a blend state sets the
+// weighted mean of its motions' curves (AnimatorBlend.h), its clip running once per blended cycle.
 //
 // Enabling the animator (activating its object included) binds its controller afresh: every
 // parameter takes its default and every layer starts its default state, so deactivating and
@@ -102,7 +103,7 @@ private:
         float weight = 1.0f;
         // Counts state entries, so that event dispatch notices a callback moving the layer.
         uint32_t entries = 0;
-        // The objects the current state's curves drive.
+        // The objects the current state's curves (a blend state's channels) drive.
         std::vector<Ref<GameObject>> curveTargets;
     };
 
@@ -118,6 +119,9 @@ private:
     // Raises the events between two clip times; false when a receiver interrupted the step.
     bool FireEvents(size_t layer, double from, double to);
     void SampleCurves(size_t layer);
+    // Sets the blend state's channels from its motions at `phase` (0 to 1) of their cycle.
+    void SampleBlend(size_t layer, double phase);
+    void BlendWeights(const AnimatorBlend& blend, float* weights) const;
     double StateSpeed(const AnimatorState& state) const;
     const AnimatorState& StateOf(size_t layer) const;
     const AnimationClip& ClipOf(size_t layer) const;

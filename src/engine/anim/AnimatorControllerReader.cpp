@@ -106,10 +106,12 @@ private:
     AnimatorControllerParameter ReadParameter(const Json& json, const std::string& where) const;
     AnimatorState ReadState(const Json& json, const std::string& layerName,
                             const std::string& where);
-    AnimationClip ReadClip(const Json& json, const std::string& stateName,
-                           const std::string& where) const;
+    AnimationClip ReadClip(const Json& json, const std::string& stateName, const std::string& where,
+                           float defaultLength = 0.0f) const;
     AnimationEvent ReadEvent(const Json& json, float length, const std::string& where) const;
     AnimationCurve ReadCurve(const Json& json, const std::string& where) const;
+    AnimatorBlend ReadBlend(const Json& json, const std::string& where);
+    BlendMotion ReadMotion(const Json& json, AnimatorBlend& blend, const std::string& where);
     AnimatorTransition ReadTransition(const Json& json, const AnimatorLayer& layer, bool anyState,
                                       const std::string& where) const;
     AnimatorCondition ReadCondition(const Json& json, const std::string& where) const;
@@ -233,7 +235,7 @@ AnimatorState ControllerReader::ReadState(const Json& json, const std::string& l
     const std::string here = where + " " + Quoted(state.name);
     CheckKeys(json,
               {"name", "clip", "length", "loop", "speed", "speedParameter", "events", "curves",
-               "transitions"},
+               "transitions", "blend"},
               here);
     state.nameHash = AnimatorHash(state.name);
     state.fullPathHash = AnimatorHash(layerName + "." + state.name);
@@ -242,16 +244,76 @@ AnimatorState ControllerReader::ReadState(const Json& json, const std::string& l
         state.speedParameter =
             ParameterOfType(StringAt(json, "speedParameter", here), Type::Float, here);
     }
+    const Json* blend = Find(json, "blend");
+    if (blend && Find(json, "curves"))
+        Fail(here, "a blend state takes its curves from its motions");
     state.clip = static_cast<int>(d_.clips.size());
-    d_.clips.push_back(ReadClip(json, state.name, here));
+    // A blend state's own clip is its normalised cycle unless a length is given.
+    d_.clips.push_back(ReadClip(json, state.name, here, blend ? 1.0f : 0.0f));
+    if (blend) state.blend = ReadBlend(*blend, here + ", blend");
     return state;
 }
 
+AnimatorBlend ControllerReader::ReadBlend(const Json& json, const std::string& where) {
+    ObjectAt(json, where);
+    CheckKeys(json, {"x", "y", "motions"}, where);
+    AnimatorBlend blend;
+    blend.xParameter = ParameterOfType(StringAt(json, "x", where), Type::Float, where);
+    blend.yParameter = ParameterOfType(StringAt(json, "y", where), Type::Float, where);
+    const Json& motions = ArrayOr(json, "motions", where);
+    if (motions.empty() || motions.size() > AnimatorBlend::kMaxMotions) {
+        Fail(where,
+             "a blend needs 1 to " + std::to_string(AnimatorBlend::kMaxMotions) + " motions");
+    }
+    for (size_t i = 0; i < motions.size(); ++i) {
+        blend.motions.push_back(
+            ReadMotion(motions[i], blend, where + ", motion " + std::to_string(i)));
+    }
+    return blend;
+}
+
+BlendMotion ControllerReader::ReadMotion(const Json& json, AnimatorBlend& blend,
+                                         const std::string& where) {
+    ObjectAt(json, where);
+    CheckKeys(json, {"clip", "position", "length", "curves"}, where);
+    const std::string name = StringAt(json, "clip", where);
+    const std::string here = where + " " + Quoted(name);
+    BlendMotion motion;
+    const Json* position = Find(json, "position");
+    if (!position || !position->is_array() || position->size() != 2 ||
+        !(*position)[0].is_number() || !(*position)[1].is_number()) {
+        Fail(here, "'position' must be [x, y]");
+    }
+    motion.x = (*position)[0].get<float>();
+    motion.y = (*position)[1].get<float>();
+    AnimationClip clip = ReadClip(json, name, here);
+    if (clip.length <= 0.0f) Fail(here, "a motion needs a length above 0");
+    clip.loop = true;
+    for (const AnimationCurve& curve : clip.curves) {
+        const auto same = [&curve](const BlendChannel& c) {
+            return c.path == curve.path && c.property == curve.property;
+        };
+        auto it = std::find_if(blend.channels.begin(), blend.channels.end(), same);
+        if (it == blend.channels.end()) {
+            if (blend.channels.size() == AnimatorBlend::kMaxChannels) {
+                Fail(here, "a blend drives at most " + std::to_string(AnimatorBlend::kMaxChannels) +
+                               " properties");
+            }
+            blend.channels.push_back({curve.path, curve.property});
+            it = blend.channels.end() - 1;
+        }
+        motion.channels.push_back(static_cast<int>(it - blend.channels.begin()));
+    }
+    motion.clip = static_cast<int>(d_.clips.size());
+    d_.clips.push_back(std::move(clip));
+    return motion;
+}
+
 AnimationClip ControllerReader::ReadClip(const Json& json, const std::string& stateName,
-                                         const std::string& where) const {
+                                         const std::string& where, float defaultLength) const {
     AnimationClip clip;
     clip.name = StringAt(json, "clip", where, &stateName);
-    clip.length = NumberOr(json, "length", 0.0f, where);
+    clip.length = NumberOr(json, "length", defaultLength, where);
     if (clip.length < 0.0f) Fail(where, "'length' must not be negative");
     clip.loop = BoolOr(json, "loop", false, where);
     const Json& events = ArrayOr(json, "events", where);

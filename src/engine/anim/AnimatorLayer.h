@@ -1,10 +1,13 @@
-// The state machine of one animator controller layer: states (each playing one clip at a speed),
-// the transitions between them and from any state, and the state the layer starts in.
+// The state machine of one animator controller layer: states (each playing one clip at a speed,
+// or a blend of motion clips), the transitions between them and from any state, and the state
+// the layer starts in.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/anim/AnimatorBlend.h"
 
 namespace engine {
 
@@ -48,6 +51,9 @@ struct AnimatorState {
     float speed = 1.0f;
     // A float parameter the speed is multiplied by, or -1.
     int speedParameter = -1;
+    // A blend state's motions (none for a state that plays its own clip's curves).
+    AnimatorBlend blend;
+    bool blends() const { return !blend.motions.empty(); }
     std::vector<AnimatorTransition> transitions;
 };
 

@@ -37,7 +37,13 @@
 //               { "to": "Idle",
 //                 "conditions": [ { "parameter": "Shoot", "equals": false } ],
 //                 "exitTime": 1 }                        // optional: waits for that point
-//             ] }
+//             ] },
+//           { "name": "Move", "loop": true,              // a blend state (AnimatorBlend.h):
+//             "blend": {                                 // no curves of its own; its length
+//               "x": "MoveHorizontal", "y": "MoveVertical",  // (default 1) times its events
+//               "motions": [                             // on the blended cycle
+//                 { "clip": "Idle", "position": [0, 0], "length": 1.2, "curves": [ ... ] },
+//                 { "clip": "Walk", "position": [0, 1], "length": 0.8, "curves": [ ... ] } ] } }
 //         ],
 //         "anyStateTransitions": [                       // optional, checked before the state's
 //           { "to": "Die", "conditions": [ { "parameter": "Die", "equals": true } ],
@@ -79,7 +85,8 @@ public:
     const std::string& name() const { return name_; }
     const std::vector<AnimatorControllerParameter>& parameters() const { return parameters_; }
     const std::vector<AnimatorLayer>& layers() const { return layers_; }
-    // The clips of every state, in the order the states are declared, layer by layer.
+    // The clips of every state, in the order the states are declared, layer by layer; a blend
+    // state's own clip comes before those of its motions.
     const std::vector<AnimationClip>& animationClips() const { return clips_; }
 
     // Indexes, or -1 when there is none.

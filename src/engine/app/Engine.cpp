@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include "engine/input/InputPhase.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/EffectsSubmitter.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 Engine::Engine() {
     InputPhase::Install(world_);
     world_.Service<EffectsSubmitter>();
+    world_.Service<PhysicsWorld>();
     world_.AddHook(FramePhase::BeforeTasks, [this] { web_.Poll(); });
 }
 

@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kSlices = 12;
+// Eight sides keep the round primitives cheap enough for hundreds of units on a software
+// rasteriser, whose cost grows with the vertices drawn.
+constexpr int kSlices = 8;
 
 // A point of a profile revolved about the y axis: radius and height, and the normal's radial
 // and vertical parts.
@@ -93,18 +95,26 @@ std::shared_ptr<Mesh> Build(PrimitiveType type) {
     std::vector<ProfilePoint> profile;
     switch (type) {
         case PrimitiveType::Sphere:
-            AddArc(profile, 0.5f, 0.0f, -90.0f, 90.0f, 8);
+            AddArc(profile, 0.5f, 0.0f, -90.0f, 90.0f, 6);
             Lathe(*mesh, profile);
             break;
         case PrimitiveType::Capsule:
-            AddArc(profile, 0.5f, -0.5f, -90.0f, 0.0f, 4);
-            AddArc(profile, 0.5f, 0.5f, 0.0f, 90.0f, 4);
+            AddArc(profile, 0.5f, -0.5f, -90.0f, 0.0f, 3);
+            AddArc(profile, 0.5f, 0.5f, 0.0f, 90.0f, 3);
             Lathe(*mesh, profile);
             break;
         case PrimitiveType::Cylinder:
             profile = {{0.0f, -1.0f, 0.0f, -1.0f}, {0.5f, -1.0f, 0.0f, -1.0f},
                        {0.5f, -1.0f, 1.0f, 0.0f},  {0.5f, 1.0f, 1.0f, 0.0f},
                        {0.5f, 1.0f, 0.0f, 1.0f},   {0.0f, 1.0f, 0.0f, 1.0f}};
+            Lathe(*mesh, profile);
+            break;
+        case PrimitiveType::Cone:
+            // The side's normal leans up by the slope of a 0.5 radius over a height of 2.
+            profile = {{0.0f, -1.0f, 0.0f, -1.0f},
+                       {0.5f, -1.0f, 0.0f, -1.0f},
+                       {0.5f, -1.0f, 2.0f, 0.5f},
+                       {0.0f, 1.0f, 2.0f, 0.5f}};
             Lathe(*mesh, profile);
             break;
         case PrimitiveType::Cube:
@@ -136,12 +146,13 @@ Mesh::~Mesh() {
 }
 
 const std::shared_ptr<Mesh>& Mesh::Primitive(PrimitiveType type) {
-    static const std::array<std::shared_ptr<Mesh>, 6> meshes = [] {
-        std::array<std::shared_ptr<Mesh>, 6> built;
-        for (int i = 0; i < 6; ++i) built[i] = Build(static_cast<PrimitiveType>(i));
+    constexpr int kCount = static_cast<int>(PrimitiveType::Cone) + 1;
+    static const std::array<std::shared_ptr<Mesh>, kCount> meshes = [] {
+        std::array<std::shared_ptr<Mesh>, kCount> built;
+        for (int i = 0; i < kCount; ++i) built[i] = Build(static_cast<PrimitiveType>(i));
         return built;
     }();
-    return meshes[std::clamp(static_cast<int>(type), 0, 5)];
+    return meshes[std::clamp(static_cast<int>(type), 0, kCount - 1)];
 }
 
 void Mesh::Changed() {

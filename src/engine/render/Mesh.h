@@ -1,7 +1,8 @@
 // Meshes: indexed triangle lists with normals and texture coordinates, in the left-handed world
 // (front faces wind clockwise seen from outside), and the built-in primitives with the classic
 // sizes: a 1-unit cube, sphere (diameter 1), capsule and cylinder (diameter 1, height 2, along
-// y), a 10 x 10 plane facing up and a 1 x 1 quad facing -z. The GPU copy follows revision().
+// y), a 10 x 10 plane facing up and a 1 x 1 quad facing -z; and a cone the size of the cylinder,
+// its tip at the top (for spikes, horns, hoods and nozzles). The GPU copy follows revision().
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,15 @@
 
 namespace engine {
 
-enum class PrimitiveType { Sphere = 0, Capsule = 1, Cylinder = 2, Cube = 3, Plane = 4, Quad = 5 };
+enum class PrimitiveType {
+    Sphere = 0,
+    Capsule = 1,
+    Cylinder = 2,
+    Cube = 3,
+    Plane = 4,
+    Quad = 5,
+    Cone = 6
+};
 
 struct MeshVertex {
     Vector3 position;

@@ -1,7 +1,7 @@
 // Mesh renderers: draw a mesh (a built-in primitive, or a mesh set by code) with a shared
-// material at their object's transform. Renderers that share mesh and material are drawn
-// together in one instanced draw; a property block overrides the material's colour ("_Color")
-// and floats for this renderer only.
+// material at their object's transform. Renderers that share mesh and shader are drawn
+// together in one instanced draw, each in its own colour; a property block overrides the material's
+// colour ("_Color") and floats for this renderer only.
 #pragma once
 
 #include <memory>

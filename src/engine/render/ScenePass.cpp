@@ -170,16 +170,16 @@ void ScenePass::Gather(const Camera& camera, const Matrix4x4& viewProjection,
         if (!frustum.Sees(centre, mesh.boundsRadius() * MaxScale(model))) continue;
         const Material& material = *renderer->sharedMaterial();
         const Color color = renderer->drawnColor();
-        items_.push_back({&mesh, &material, Vector3::Dot(centre - eye, forward),
+        items_.push_back({&mesh, material.shader, Vector3::Dot(centre - eye, forward),
                           static_cast<uint32_t>(instances_.size()), material.transparent()});
         instances_.push_back({model, {color.r, color.g, color.b, color.a}});
     }
-    // Opaque batches by mesh and material; transparent ones after them, far to near.
+    // Opaque batches by mesh and shader; transparent ones after them, far to near.
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return b.transparent;
         if (a.transparent) return a.depth > b.depth;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        if (a.material != b.material) return a.material < b.material;
+        if (a.shader != b.shader) return a.shader < b.shader;
         return a.instance < b.instance;
     });
     upload_.clear();
@@ -210,11 +210,11 @@ void ScenePass::DrawRuns(size_t first, size_t last, RenderStats& stats) {
     for (size_t run = first; run < last;) {
         size_t end = run + 1;
         while (end < last && items_[end].mesh == items_[run].mesh &&
-               items_[end].material == items_[run].material) {
+               items_[end].shader == items_[run].shader) {
             ++end;
         }
         const Mesh& mesh = *items_[run].mesh;
-        glUniform1f(litLit_, items_[run].material->shader == ShaderKind::Unlit ? 0.0f : 1.0f);
+        glUniform1f(litLit_, items_[run].shader == ShaderKind::Unlit ? 0.0f : 1.0f);
         device.MeshArray(mesh);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const size_t base = run * sizeof(Instance);
@@ -288,7 +288,7 @@ void ScenePass::Draw(const Camera& camera, const std::vector<MeshRenderer*>& ren
         glEnable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        // Far to near: a run only joins neighbours that share mesh and material.
+        // Far to near: a run only joins neighbours that share mesh and shader.
         DrawRuns(firstTransparent, items_.size(), stats);
     }
     glDepthMask(GL_TRUE);

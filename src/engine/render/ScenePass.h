@@ -1,5 +1,5 @@
 // The 3D pass of one camera: gathers the visible mesh renderers (layer mask, frustum), sorts them
-// into batches of equal mesh and material, and draws each batch with one instanced call; opaque
+// into batches of equal mesh and shader, and draws each batch with one instanced call; opaque
 // batches first, then the blob shadows in one call, then transparent renderers back to front.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
+#include "engine/render/Material.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace engine {
@@ -16,7 +17,6 @@ class MeshRenderer;
 class BlobShadow;
 class Light;
 class Mesh;
-class Material;
 struct RenderStats;
 
 class ScenePass {
@@ -38,9 +38,11 @@ private:
         Matrix4x4 model;
         float color[4];
     };
+    // Materials differ only in shader and colour, and the colour goes with each instance, so
+    // renderers of one mesh and shader share a draw whatever their materials.
     struct Item {
         const Mesh* mesh;
-        const Material* material;
+        ShaderKind shader;
         float depth;
         uint32_t instance;
         bool transparent;

@@ -23,6 +23,7 @@ const PrimitiveCase kPrimitives[] = {
     {PrimitiveType::Cube, "cube", {1, 1, 1}},
     {PrimitiveType::Plane, "plane", {10, 0, 10}},
     {PrimitiveType::Quad, "quad", {1, 1, 0}},
+    {PrimitiveType::Cone, "cone", {1, 2, 1}},
 };
 
 // Every triangle winds clockwise seen from the side its normals face (the left-handed front), so

@@ -106,7 +106,7 @@ TEST_F(OffscreenRenderTest, LitFacesAreShadedByTheLight) {
     EXPECT_GT(lowerRight.r, 0) << "ambient light reaches the far side";
 }
 
-TEST_F(OffscreenRenderTest, SameMeshAndMaterialDrawInOneInstancedCall) {
+TEST_F(OffscreenRenderTest, SameMeshAndShaderDrawInOneInstancedCall) {
     MakeCamera({0, 0, -30}, Color::black);
     auto shared = Unlit(Color::green);
     MeshRenderer* middle = nullptr;
@@ -124,7 +124,15 @@ TEST_F(OffscreenRenderTest, SameMeshAndMaterialDrawInOneInstancedCall) {
     const Vector3 p = Camera::main()->WorldToScreenPoint(middle->transform().position());
     EXPECT_PRED2(Near, Pixel(static_cast<int>(p.x), static_cast<int>(p.y)), kRed);
 
-    MakeMesh(PrimitiveType::Cube, {0, 0, 5}, Unlit(Color::blue));
+    // Another material of the same shader joins the draw with its own colour; another shader
+    // needs a draw of its own.
+    MeshRenderer& blue = MakeMesh(PrimitiveType::Cube, {1, 1, -5}, Unlit(Color::blue));
+    Step();
+    EXPECT_EQ(Renderer::Current().stats().drawCalls, 1);
+    const Vector3 b = Camera::main()->WorldToScreenPoint(blue.transform().position());
+    EXPECT_PRED2(Near, Pixel(static_cast<int>(b.x), static_cast<int>(b.y)),
+                 Color32(0, 0, 255, 255));
+    MakeMesh(PrimitiveType::Cube, {0, 0, 5}, std::make_shared<Material>(ShaderKind::Lit));
     Step();
     EXPECT_EQ(Renderer::Current().stats().drawCalls, 2);
 }

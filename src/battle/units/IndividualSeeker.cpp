@@ -1,0 +1,3 @@
+#include "battle/units/IndividualSeeker.h"
+
+QV_REGISTER_TYPE(IndividualSeeker, engine::Component);

@@ -1,0 +1,149 @@
+#include "engine/physics/BroadPhaseGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kBucketSide = 64;
+constexpr uint32_t kBucketCount = kBucketSide * kBucketSide;
+// Boxes covering more cells than this are tested against every box instead.
+constexpr int64_t kMaxCellsPerBox = 64;
+// Cell coordinates are clamped here, so far-away or broken positions cannot overflow.
+constexpr float kMaxCell = 1.0e6f;
+
+int32_t CellOf(float coordinate, float cellsPerUnit) {
+    const float c = std::floor(coordinate * cellsPerUnit);
+    // Written so that NaN lands on the lower bound.
+    if (!(c > -kMaxCell)) return static_cast<int32_t>(-kMaxCell);
+    if (c > kMaxCell) return static_cast<int32_t>(kMaxCell);
+    return static_cast<int32_t>(c);
+}
+
+bool Overlaps(const BroadPhaseGrid::Box& a, const BroadPhaseGrid::Box& b) {
+    return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+           a.min.z <= b.max.z && a.max.z >= b.min.z;
+}
+
+}  // namespace
+
+BroadPhaseGrid::BroadPhaseGrid(float cellSize) : cellsPerUnit_(1.0f / cellSize) {}
+
+BroadPhaseGrid::CellRange BroadPhaseGrid::RangeOf(const Box& box) const {
+    return {CellOf(box.min.x, cellsPerUnit_), CellOf(box.min.z, cellsPerUnit_),
+            CellOf(box.max.x, cellsPerUnit_), CellOf(box.max.z, cellsPerUnit_)};
+}
+
+uint32_t BroadPhaseGrid::Bucket(int32_t x, int32_t z) {
+    // Cells wrap every kBucketSide cells along each axis, so any map up to that many cells
+    // across has a bucket for every cell.
+    const auto ux = static_cast<uint32_t>(x) & (kBucketSide - 1);
+    const auto uz = static_cast<uint32_t>(z) & (kBucketSide - 1);
+    return ux | uz * kBucketSide;
+}
+
+bool BroadPhaseGrid::IsLarge(const CellRange& r) const {
+    const int64_t cells = (int64_t{r.x1} - r.x0 + 1) * (int64_t{r.z1} - r.z0 + 1);
+    return cells > kMaxCellsPerBox;
+}
+
+void BroadPhaseGrid::Build(std::span<const Box> boxes) {
+    boxes_ = boxes;
+    large_.clear();
+    ranges_.resize(boxes.size());
+    starts_.assign(kBucketCount + 1, 0);
+    // Count the entries of each bucket, then place them; items go in ascending order, so the
+    // items of a bucket are sorted and an item that lands twice in one bucket sits twice in a
+    // row.
+    for (uint32_t i = 0; i < boxes.size(); ++i) {
+        const CellRange r = ranges_[i] = RangeOf(boxes[i]);
+        if (IsLarge(r)) {
+            large_.push_back(i);
+            continue;
+        }
+        for (int32_t x = r.x0; x <= r.x1; ++x) {
+            for (int32_t z = r.z0; z <= r.z1; ++z) ++starts_[Bucket(x, z) + 1];
+        }
+    }
+    for (uint32_t b = 0; b < kBucketCount; ++b) starts_[b + 1] += starts_[b];
+    items_.resize(starts_[kBucketCount]);
+    fill_.assign(starts_.begin(), starts_.end() - 1);
+    size_t nextLarge = 0;
+    for (uint32_t i = 0; i < boxes.size(); ++i) {
+        if (nextLarge < large_.size() && large_[nextLarge] == i) {
+            ++nextLarge;
+            continue;
+        }
+        const CellRange& r = ranges_[i];
+        for (int32_t x = r.x0; x <= r.x1; ++x) {
+            for (int32_t z = r.z0; z <= r.z1; ++z) items_[fill_[Bucket(x, z)]++] = i;
+        }
+    }
+    stamps_.assign(boxes.size(), 0);
+    queryStamp_ = 0;
+}
+
+void BroadPhaseGrid::CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
+    for (uint32_t b = 0; b < kBucketCount; ++b) {
+        const uint32_t begin = starts_[b];
+        const uint32_t end = starts_[b + 1];
+        for (uint32_t p = begin; p < end; ++p) {
+            const uint32_t i = items_[p];
+            if (p > begin && items_[p - 1] == i) continue;
+            const Box& a = boxes_[i];
+            const CellRange& ra = ranges_[i];
+            for (uint32_t q = p + 1; q < end; ++q) {
+                const uint32_t j = items_[q];
+                // Skips the item itself and a second entry of the one before.
+                if (j == items_[q - 1]) continue;
+                const Box& c = boxes_[j];
+                if (!Overlaps(a, c)) continue;
+                // Report the pair only in the bucket of the cell where their overlap begins,
+                // which both cover, so it is reported once.
+                const CellRange& rc = ranges_[j];
+                if (Bucket(std::max(ra.x0, rc.x0), std::max(ra.z0, rc.z0)) == b) {
+                    out.emplace_back(i, j);
+                }
+            }
+        }
+    }
+    for (const uint32_t big : large_) {
+        for (uint32_t j = 0; j < boxes_.size(); ++j) {
+            if (j == big) continue;
+            // Two large items meet once, from the smaller number.
+            const bool otherIsLarge = std::binary_search(large_.begin(), large_.end(), j);
+            if (otherIsLarge && j < big) continue;
+            if (!Overlaps(boxes_[big], boxes_[j])) continue;
+            out.emplace_back(std::min(big, j), std::max(big, j));
+        }
+    }
+}
+
+void BroadPhaseGrid::Query(const Box& box, std::vector<uint32_t>& out) {
+    const size_t first = out.size();
+    if (++queryStamp_ == 0) {
+        std::fill(stamps_.begin(), stamps_.end(), 0);
+        queryStamp_ = 1;
+    }
+    const auto take = [&](uint32_t i) {
+        if (stamps_[i] == queryStamp_ || !Overlaps(box, boxes_[i])) return;
+        stamps_[i] = queryStamp_;
+        out.push_back(i);
+    };
+    const CellRange r = RangeOf(box);
+    if (IsLarge(r)) {
+        for (uint32_t i = 0; i < boxes_.size(); ++i) take(i);
+        return;
+    }
+    for (int32_t x = r.x0; x <= r.x1; ++x) {
+        for (int32_t z = r.z0; z <= r.z1; ++z) {
+            const uint32_t b = Bucket(x, z);
+            for (uint32_t p = starts_[b]; p < starts_[b + 1]; ++p) take(items_[p]);
+        }
+    }
+    for (const uint32_t big : large_) take(big);
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/physics/CapsuleCollider.h"
+
+#include "engine/assets/FieldSet.h"
+
+namespace engine {
+
+QV_REGISTER_TYPE(CapsuleCollider, Collider);
+QV_TEMPLATE_FIELDS(CapsuleCollider);
+
+void CapsuleCollider::DescribeFields(FieldSet<CapsuleCollider>& f) {
+    f("radius", &CapsuleCollider::radius)("height", &CapsuleCollider::height);
+}
+
+WorldShape CapsuleCollider::ShapeAt(const WorldPose& pose) const {
+    const Vector3& s = pose.scale;
+    const float r = radius * Mathf::Max(Mathf::Abs(s.x), Mathf::Abs(s.z));
+    // A capsule shorter than its two caps is a sphere.
+    const float halfLength = Mathf::Max(height * 0.5f * Mathf::Abs(s.y) - r, 0.0f);
+    const Vector3 middle = pose.Point(center);
+    const Vector3 axis = pose.rotation * Vector3::up * halfLength;
+    return WorldShape::Capsule(middle - axis, middle + axis, r);
+}
+
+}  // namespace engine

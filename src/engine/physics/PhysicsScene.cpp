@@ -1,0 +1,101 @@
+#include "engine/physics/PhysicsScene.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeGeometry.h"
+
+namespace engine {
+
+void PhysicsScene::Add(Collider& collider) {
+    const auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &collider,
+                                     [](const Collider* a, const Collider* b) {
+                                         return a->creationIndex() < b->creationIndex();
+                                     });
+    colliders_.insert(at, &collider);
+    dirty_ = true;
+}
+
+void PhysicsScene::Remove(Collider& collider) {
+    std::erase(colliders_, &collider);
+    dirty_ = true;
+}
+
+void PhysicsScene::Sync(float margin) {
+    margin_ = margin;
+    entries_.resize(colliders_.size());
+    boxes_.resize(colliders_.size());
+    const Vector3 grow{margin, margin, margin};
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Entry& e = entries_[i];
+        e.collider = colliders_[i];
+        Refresh(e);
+        boxes_[i] = {e.shape.min - grow, e.shape.max + grow};
+    }
+    grid_.Build(boxes_);
+    dirty_ = false;
+    syncedFrame_ = Time::frameCount();
+}
+
+void PhysicsScene::Refresh(Entry& e) const {
+    const Collider& c = *e.collider;
+    e.order = c.creationIndex();
+    e.body = Rigidbody::Of(c.transform());
+    e.shape = c.ShapeAt(WorldPoseOf(c.transform()));
+    e.layer = c.gameObject().layer();
+    e.trigger = c.isTrigger;
+}
+
+void PhysicsScene::SyncForQuery() {
+    if (dirty_ || syncedFrame_ != Time::frameCount()) Sync(margin_);
+}
+
+void PhysicsScene::Candidates(const Vector3& min, const Vector3& max) {
+    SyncForQuery();
+    found_.clear();
+    grid_.Query({min, max}, found_);
+}
+
+void PhysicsScene::Overlap(const WorldShape& query, int mask, std::vector<Collider*>& out) {
+    Candidates(query.min, query.max);
+    for (const uint32_t i : found_) {
+        const Entry& e = entries_[i];
+        if (!LayerMask::Contains(mask, e.layer)) continue;
+        if (ShapeGeometry::Separate(query, e.shape).distance <= 0.0f) out.push_back(e.collider);
+    }
+}
+
+bool PhysicsScene::AnyOverlap(const WorldShape& query, int mask) {
+    Candidates(query.min, query.max);
+    return std::any_of(found_.begin(), found_.end(), [&](uint32_t i) {
+        const Entry& e = entries_[i];
+        return LayerMask::Contains(mask, e.layer) &&
+               ShapeGeometry::Separate(query, e.shape).distance <= 0.0f;
+    });
+}
+
+void PhysicsScene::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                              int mask, std::vector<RaycastHit>& out) {
+    // The candidates come from the box around the ray, cut at a million units.
+    const Vector3 end = origin + direction * std::min(maxDistance, 1.0e6f);
+    Candidates(Vector3::Min(origin, end), Vector3::Max(origin, end));
+    const size_t first = out.size();
+    for (const uint32_t i : found_) {
+        const Entry& e = entries_[i];
+        if (!LayerMask::Contains(mask, e.layer)) continue;
+        ShapeRayHit hit;
+        if (ShapeGeometry::Raycast(e.shape, origin, direction, maxDistance, hit)) {
+            out.push_back({e.collider, hit.point, hit.normal, hit.distance});
+        }
+    }
+    // Stable: hits at the same distance stay in creation order.
+    std::stable_sort(
+        out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+        [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// The colliders of the physics world and a snapshot of their world shapes, with the grid that
+// finds nearby pairs, and the queries over that snapshot. The snapshot is taken in every
+// physics step and, for queries, again when a frame has begun since or a collider has joined
+// or left; so the queries of one frame agree with each other and see newly enabled colliders.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/BroadPhaseGrid.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsScene {
+public:
+    // One collider as the snapshot holds it.
+    struct Entry {
+        Collider* collider = nullptr;
+        // The collider's creation index.
+        uint32_t order = 0;
+        Rigidbody* body = nullptr;
+        WorldShape shape;
+        int layer = 0;
+        bool trigger = false;
+    };
+
+    // Colliders join in creation order, whenever they join.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    // Takes the snapshot now; boxes in the grid are grown by `margin` on every side.
+    void Sync(float margin);
+    // Entries in collider creation order.
+    std::span<Entry> entries() { return entries_; }
+    // Takes the collider's shape again after its object moved.
+    void Refresh(Entry& entry) const;
+    // Appends the entries (i, j), i < j, whose grown boxes overlap.
+    void CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
+        grid_.CollectPairs(out);
+    }
+
+    // Queries: colliders on layers in `mask`, triggers included.
+    // The colliders overlapping `query`, in creation order.
+    void Overlap(const WorldShape& query, int mask, std::vector<Collider*>& out);
+    bool AnyOverlap(const WorldShape& query, int mask);
+    // Every hit of the ray (unit `direction`) within `maxDistance`, sorted by distance.
+    void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int mask,
+                    std::vector<RaycastHit>& out);
+
+private:
+    void SyncForQuery();
+    // The candidates of a query box, in creation order, in found_.
+    void Candidates(const Vector3& min, const Vector3& max);
+
+    std::vector<Collider*> colliders_;
+    std::vector<Entry> entries_;
+    std::vector<BroadPhaseGrid::Box> boxes_;
+    BroadPhaseGrid grid_;
+    std::vector<uint32_t> found_;
+    float margin_ = 0.0f;
+    bool dirty_ = true;
+    int64_t syncedFrame_ = -1;
+};
+
+}  // namespace engine

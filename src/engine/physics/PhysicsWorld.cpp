@@ -1,0 +1,128 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/physics/BodyMotion.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeGeometry.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld() : world_(World::Current()), matrix_(PhysicsSettings::Load()) {
+    hook_ = world_.AddHook(FramePhase::Physics, [this] { Step(); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    world_.RemoveHook(hook_);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    collider.registered_ = true;
+    scene_.Add(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (!collider.registered_) return;
+    collider.registered_ = false;
+    scene_.Remove(collider);
+    events_.Leave(collider);
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+    events_.Forget(collider);
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    const auto at = std::lower_bound(bodies_.begin(), bodies_.end(), &body,
+                                     [](const Rigidbody* a, const Rigidbody* b) {
+                                         return a->GetInstanceID() < b->GetInstanceID();
+                                     });
+    bodies_.insert(at, &body);
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    std::erase(bodies_, &body);
+}
+
+void PhysicsWorld::Step() {
+    MoveBodies();
+    scene_.Sync(kContactOffset);
+    FindPairs();
+    PushBodies();
+    FindContacts();
+    events_.Update(contacts_);
+    events_.Deliver();
+}
+
+void PhysicsWorld::MoveBodies() {
+    for (Rigidbody* body : bodies_) {
+        if (!body->isKinematic) BodyMotion::Integrate(*body, Time::fixedDeltaTime());
+    }
+}
+
+void PhysicsWorld::FindPairs() {
+    candidates_.clear();
+    scene_.CollectPairs(candidates_);
+    pairs_.clear();
+    const auto entries = scene_.entries();
+    for (const auto& [i, j] : candidates_) {
+        const PhysicsScene::Entry& a = entries[i];
+        const PhysicsScene::Entry& b = entries[j];
+        if (!a.body && !b.body) continue;
+        if (a.body == b.body) continue;
+        if (!matrix_.Collides(a.layer, b.layer)) continue;
+        pairs_.emplace_back(i, j);
+    }
+}
+
+bool PhysicsWorld::IsBlocked(const PhysicsScene::Entry& e) const {
+    if (!e.body || e.trigger) return false;
+    return !e.body->isKinematic || matrix_.Collides(e.layer, kObstacleLayer);
+}
+
+void PhysicsWorld::PushBodies() {
+    pushed_.clear();
+    const auto entries = scene_.entries();
+    for (const auto& [i, j] : pairs_) {
+        PhysicsScene::Entry& a = entries[i];
+        PhysicsScene::Entry& b = entries[j];
+        if (a.trigger || b.trigger) continue;
+        PhysicsScene::Entry* mover = nullptr;
+        const PhysicsScene::Entry* obstacle = nullptr;
+        if (!b.body && IsBlocked(a)) {
+            mover = &a;
+            obstacle = &b;
+        } else if (!a.body && IsBlocked(b)) {
+            mover = &b;
+            obstacle = &a;
+        }
+        if (mover && BodyMotion::PushOut(*mover, *obstacle)) pushed_.push_back(mover->body);
+    }
+    if (pushed_.empty()) return;
+    std::sort(pushed_.begin(), pushed_.end());
+    // The other colliders of a pushed body moved with it.
+    for (PhysicsScene::Entry& e : entries) {
+        if (e.body && std::binary_search(pushed_.begin(), pushed_.end(), e.body)) {
+            scene_.Refresh(e);
+        }
+    }
+}
+
+void PhysicsWorld::FindContacts() {
+    contacts_.clear();
+    const auto entries = scene_.entries();
+    for (const auto& [i, j] : pairs_) {
+        const PhysicsScene::Entry& a = entries[i];
+        const PhysicsScene::Entry& b = entries[j];
+        const bool trigger = a.trigger || b.trigger;
+        const Separation s = ShapeGeometry::Separate(a.shape, b.shape);
+        if (s.distance > (trigger ? 0.0f : kContactOffset)) continue;
+        contacts_.push_back({PhysicsEvents::KeyOf(a.order, b.order), a.collider, b.collider,
+                             trigger, s.point, s.normal});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/assets/FieldSet.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+QV_REGISTER_TYPE(Rigidbody, Component);
+QV_TEMPLATE_FIELDS(Rigidbody);
+
+void Rigidbody::DescribeFields(FieldSet<Rigidbody>& f) {
+    f("isKinematic", &Rigidbody::isKinematic)("useGravity", &Rigidbody::useGravity);
+}
+
+Rigidbody* Rigidbody::Of(const Transform& transform) {
+    for (const Transform* t = &transform; t; t = t->parent()) {
+        // Rigidbody is final, so its exact type identifies it without a cast.
+        for (const auto& c : t->gameObject().components()) {
+            if (&c->GetType() == &StaticType()) return static_cast<Rigidbody*>(c.get());
+        }
+    }
+    return nullptr;
+}
+
+void Rigidbody::OnEnable() {
+    if (!world_) world_ = &PhysicsWorld::Current();
+    world_->Add(*this);
+}
+
+void Rigidbody::OnDisable() {
+    if (world_) world_->Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "engine/physics/BroadPhaseGrid.h"
+
+using engine::BroadPhaseGrid;
+using engine::Vector3;
+
+namespace {
+
+using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
+
+bool Overlap(const BroadPhaseGrid::Box& a, const BroadPhaseGrid::Box& b) {
+    return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+           a.min.z <= b.max.z && a.max.z >= b.min.z;
+}
+
+// Small boxes over an area wider than the grid's buckets wrap around (so far-apart cells share
+// buckets), a few large ones, and boxes that touch exactly on cell lines.
+std::vector<BroadPhaseGrid::Box> MakeBoxes() {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-150.0f, 150.0f);
+    std::uniform_real_distribution<float> size(0.05f, 3.0f);
+    std::vector<BroadPhaseGrid::Box> boxes;
+    for (int i = 0; i < 1500; ++i) {
+        const Vector3 min{place(random), place(random) * 0.01f, place(random)};
+        boxes.push_back({min, min + Vector3(size(random), size(random), size(random))});
+    }
+    boxes.push_back({{-100, -1, -100}, {100, 0, 100}});
+    boxes.push_back({{-150, -5, 20}, {150, 5, 21}});
+    boxes.push_back({{2, 0, 2}, {4, 1, 4}});
+    boxes.push_back({{4, 0, 4}, {6, 1, 6}});
+    return boxes;
+}
+
+TEST(BroadPhaseGridTest, FindsEveryOverlappingPairOnceAndNothingElse) {
+    const auto boxes = MakeBoxes();
+    BroadPhaseGrid grid;
+    grid.Build(boxes);
+    Pairs found;
+    grid.CollectPairs(found);
+    std::sort(found.begin(), found.end());
+    Pairs expected;
+    for (uint32_t i = 0; i < boxes.size(); ++i) {
+        for (uint32_t j = i + 1; j < boxes.size(); ++j) {
+            if (Overlap(boxes[i], boxes[j])) expected.emplace_back(i, j);
+        }
+    }
+    EXPECT_EQ(found, expected);
+}
+
+TEST(BroadPhaseGridTest, QueriesFindEachOverlappingBoxOnceInAscendingOrder) {
+    const auto boxes = MakeBoxes();
+    BroadPhaseGrid grid;
+    grid.Build(boxes);
+    const BroadPhaseGrid::Box queries[] = {{{-3, -1, -3}, {3, 1, 3}},
+                                           {{100, 0, 100}, {130, 1, 101}},
+                                           {{-500, -9, -500}, {500, 9, 500}}};
+    for (const BroadPhaseGrid::Box& q : queries) {
+        std::vector<uint32_t> found;
+        grid.Query(q, found);
+        std::vector<uint32_t> expected;
+        for (uint32_t i = 0; i < boxes.size(); ++i) {
+            if (Overlap(q, boxes[i])) expected.push_back(i);
+        }
+        EXPECT_EQ(found, expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// Maps: the level map templates. Generated maps are a bare ground of one look (the map builder
+// scatters obstacles and areas on it); hand-made maps add their own obstacles, the child
+// "EnemyArea" whose children mark the enemy group positions, and as asked a "BossArea", their own
+// "SpawnArea" and "FinishArea" (with "Root"), and the tutorial's guide arrows "ArrowRoot".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Node.h"
+
+namespace stagegen {
+
+// "Stage/Map<look>/Ground0<size>".
+Node GeneratedMap(int mapType, int mapSize);
+
+struct CustomMapSpec {
+    std::string name;
+    int look = 0;
+    int mapSize = 1;
+    // Enemy area markers (the map builder uses as many as the level has groups).
+    int markers = 0;
+    bool boss = false;
+    bool ownSpawnAndFinish = false;
+    bool arrows = false;
+    uint64_t seed = 0;
+};
+
+Node CustomMap(const CustomMapSpec& spec);
+
+}  // namespace stagegen
