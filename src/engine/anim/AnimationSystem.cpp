@@ -1,13 +1,11 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Time.h"
-#include "engine/log/Log.h"
+#include "engine/log/Guard.h"
 
 namespace engine {
 
@@ -43,13 +41,7 @@ void StepAll(const std::vector<T*>& list, const char* what, Step step) {
     for (size_t i = 0; i < count; ++i) {
         T* item = list[i];
         if (!item) continue;
-        try {
-            step(*item);
-        } catch (const std::exception& e) {
-            Log::Exception(std::string(what) + ": " + e.what());
-        } catch (...) {
-            Log::Exception(std::string(what) + ": unknown exception");
-        }
+        Guard(what, [&step, item] { step(*item); });
     }
 }
 
