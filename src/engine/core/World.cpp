@@ -1,34 +1,25 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <exception>
+#include <utility>
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 namespace {
 World* current = nullptr;
 
-void LogException(const char* what, const char* message) {
-    Log::Exception(std::string(what) + ": " + message);
-}
-
 // Calls one component callback; an exception ends that callback only.
 template <class Call>
 void Invoke(const char* what, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        LogException(what, e.what());
-    } catch (...) {
-        LogException(what, "unknown exception");
-    }
+    engine::Guard(what, std::forward<Call>(call));
 }
 }  // namespace
 
-World::World() : previous_(current) {
+World::World() : tasks_(&Time::taskTime), previous_(current) {
     current = this;
     TimeDriver::Reset();
     TaskScheduler::SetCurrent(&tasks_);
@@ -53,12 +44,7 @@ bool World::HasCurrent() {
 }
 
 bool World::Guard(const char* what, const std::function<void()>& call) {
-    bool ok = false;
-    Invoke(what, [&] {
-        call();
-        ok = true;
-    });
-    return ok;
+    return engine::Guard(what, call);
 }
 
 GameObject& World::NewObject(std::string name, bool rect) {

@@ -1,4 +1,4 @@
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include "engine/input/InputPhase.h"
 #include "engine/render/EffectsSubmitter.h"
