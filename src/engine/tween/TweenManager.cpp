@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Time.h"
 #include "engine/log/Guard.h"
 #include "engine/log/Log.h"
@@ -13,10 +12,7 @@
 namespace engine {
 
 TweenManager::TweenManager() : world_(World::Current()) {
-    // Animators advance before tweens in the animation phase: making sure their system exists
-    // puts its hook first.
-    world_.Service<AnimationSystem>();
-    hook_ = world_.AddHook(FramePhase::Animation,
+    hook_ = world_.AddHook(FramePhase::Tweens,
                            [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
