@@ -12,7 +12,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TransformMatrix.h"
 #include "engine/render/gl/GlDevice.h"
 
 namespace engine {
@@ -165,7 +164,7 @@ void ScenePass::Gather(const Camera& camera, const Matrix4x4& viewProjection,
         if ((camera.cullingMask & (1 << (layer & 31))) == 0) continue;
         const Mesh& mesh = renderer->drawnMesh();
         if (mesh.indices.empty()) continue;
-        const Matrix4x4 model = LocalToWorldMatrix(renderer->transform());
+        const Matrix4x4& model = renderer->transform().localToWorldMatrix();
         const Vector3 centre = model.MultiplyPoint3x4(mesh.boundsCenter());
         if (!frustum.Sees(centre, mesh.boundsRadius() * MaxScale(model))) continue;
         const Material& material = *renderer->sharedMaterial();
