@@ -12,9 +12,10 @@ namespace engine {
 // ("unknown exception" when it is no std::exception).
 void LogEscaped(std::string_view what, const std::exception_ptr& error);
 
-// Runs `call`, logging what it throws; returns false when it threw.
-template <class Call>
-bool Guard(std::string_view what, Call&& call) {
+// Runs `call`, logging what it throws; returns false when it threw. `what` is anything a
+// string_view is made from, and is read only when the call threw.
+template <class What, class Call>
+bool Guard(const What& what, Call&& call) {
     try {
         std::forward<Call>(call)();
         return true;
