@@ -50,7 +50,7 @@ enum class Mix { Frames, Seconds, All };
 
 void RunFrames(benchmark::State& state, Mix mix) {
     TimeDriver::Reset();
-    TaskScheduler tasks;
+    TaskScheduler tasks(&Time::taskTime);
     int64_t steps = 0;
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {

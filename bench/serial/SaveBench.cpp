@@ -20,8 +20,8 @@
 #include "core/data/PlayerCtr.h"
 #include "core/data/SoldierCtr.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/serial/Serialization.h"
 
 namespace save_bench {

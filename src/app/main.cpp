@@ -14,13 +14,13 @@
 #include "app/ScriptRunner.h"
 #include "core/data/ConfigReader.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
 #include "engine/assets/Scene.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostLink.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/render/Display.h"
+#include "engine/runtime/Engine.h"
 #include "ui/framework/ScriptCommands.h"
 
 namespace {

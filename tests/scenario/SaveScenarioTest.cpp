@@ -13,9 +13,9 @@
 #include "core/data/SoldierCtr.h"
 #include "core/services/SingletonRegistry.h"
 #include "engine/app/Clock.h"
-#include "engine/app/Engine.h"
 #include "engine/assets/Scene.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "platform/ThirdSdkLog.h"
 #include "support/EngineTest.h"
 

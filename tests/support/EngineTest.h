@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace testing_support {
 

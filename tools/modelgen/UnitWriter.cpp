@@ -42,8 +42,6 @@ void WriteUnit(const UnitLook& u, MaterialBook& book, const std::filesystem::pat
         cannon->components.push_back(
             {{"type", "Animator"},
              {"fields", {{"controller", folder + "Mortar" + std::to_string(u.id)}}}});
-        // The mortar's events reach the attack through this relay, two levels below the wall.
-        cannon->components.push_back({{"type", "SoldierAnimatorControl"}});
         Save(resources / folder / ("Mortar" + std::to_string(u.id) + ".controller.json"),
              MortarController(u));
     }

@@ -34,20 +34,11 @@ nlohmann::json Picture(const char* sprite, const char* colour) {
 }
 
 Node Joystick() {
-    const std::string at = "ControlRoot/Joystick/";
     Node joystick("Joystick");
     joystick.Layer(kUiLayer).Rect(Stretch());
     joystick.Add(Component("Canvas", {{"renderMode", 0}}));
     // An invisible full-screen target: a press anywhere starts steering.
     joystick.Add(Component("Image", {{"color", "#FFFFFF00"}, {"raycastTarget", true}}));
-    joystick.Add(
-        Component("Joystick", {{"maxRadius", 38},
-                               {"activatedAxis", 0},
-                               {"dynamic", true},
-                               {"showDirectionArrow", true},
-                               {"handle", {{"ref", at + "BackGround/Handle"}}},
-                               {"backGround", {{"ref", at + "BackGround"}}},
-                               {"directionArrow", {{"ref", at + "BackGround/Direction"}}}}));
     Node ring("BackGround");
     ring.Layer(kUiLayer).Inactive();
     ring.Rect({{"anchorMin", {0.5, 0}},
@@ -83,7 +74,6 @@ Node ControlPoint() {
                              {"fields",
                               {{"primitive", static_cast<int>(Shape::Cylinder)},
                                {"material", Palette::Paint("ControlMark")}}}});
-    point.Add(Component("ThirdPersonSolution", {{"joystick", {{"ref", "ControlRoot/Joystick"}}}}));
     Node mainRoot("MainRoot");
     mainRoot.Scale({1.0f / kMarkerDiameter, 1.0f / kMarkerThickness, 1.0f / kMarkerDiameter});
     mainRoot.Child(Node("EffectRoot"));

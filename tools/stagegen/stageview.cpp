@@ -18,7 +18,7 @@
 #include "MapExtent.h"
 #include "Rng.h"
 #include "engine/app/Application.h"
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"

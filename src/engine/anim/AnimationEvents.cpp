@@ -1,12 +1,12 @@
 #include "engine/anim/AnimationEvents.h"
 
-#include <exception>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -68,13 +68,8 @@ int AnimationEvents::Send(GameObject& object, const AnimationEvent& event) {
             const Receiver* receiver = ReceiverFor(receivers, component);
             if (!receiver) continue;
             ++received;
-            try {
-                receiver->invoke(component, event);
-            } catch (const std::exception& e) {
-                Log::Exception("AnimationEvent '" + event.functionName + "': " + e.what());
-            } catch (...) {
-                Log::Exception("AnimationEvent '" + event.functionName + "': unknown exception");
-            }
+            Guard("AnimationEvent '" + event.functionName + "'",
+                  [receiver, &component, &event] { receiver->invoke(component, event); });
         }
     }
     if (received == 0 && registry.unheard.insert(event.functionName).second) {

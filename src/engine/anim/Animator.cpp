@@ -71,7 +71,7 @@ void Animator::DescribeFields(FieldSet<Animator>& f) {
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
     controller_ = std::move(controller);
-    if (systemIndex_ != kNotListed) Rebind();
+    if (systemSlot_.listed()) Rebind();
 }
 
 void Animator::OnEnable() {

@@ -26,6 +26,7 @@
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/DenseList.h"
 
 namespace engine {
 
@@ -143,8 +144,7 @@ private:
     std::vector<Value> values_;
     std::vector<Layer> layers_;
     // In the animation system's list while enabled.
-    size_t systemIndex_ = kNotListed;
-    static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    DenseSlot systemSlot_;
 };
 
 }  // namespace engine

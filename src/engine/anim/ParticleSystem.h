@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/DenseList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -111,8 +112,8 @@ private:
     uint32_t random_ = 0;
     std::vector<Particle> particles_;
 
-    size_t systemIndex_ = kNotListed;
-    static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    // In the animation system's list while enabled.
+    DenseSlot systemSlot_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/tasks/TaskClock.h"
+
 namespace engine {
 
 struct TimeState {
@@ -33,6 +35,10 @@ public:
     static int64_t frameCount() { return state_.frameCount; }
     // True while fixed steps run, so deltaTime reads the fixed step as in the classic engine.
     static bool inFixedTimeStep() { return state_.inFixedStep; }
+    // The frame count and the scaled and real time, as the world's task scheduler reads them.
+    static TaskTime taskTime() {
+        return {state_.frameCount, state_.time, state_.realtimeSinceStartup};
+    }
 
     static constexpr float kFixedDeltaTime = 0.02f;
     // Fixed steps run per frame at most, so a long frame cannot snowball.

@@ -30,6 +30,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         World::Current().RemoveRoot(&gameObject());
     }
     parent_ = parent;
+    Invalidate();
     if (parent_) {
         parent_->children_.push_back(this);
     } else {
@@ -38,7 +39,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        localScale_ = parent_ ? Divide(worldScale, parent_->lossyScale()) : worldScale;
+        SetLocalScale(parent_ ? Divide(worldScale, parent_->lossyScale()) : worldScale);
     }
     gameObject().RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }
@@ -107,29 +108,45 @@ void Transform::RemoveChild(Transform* child) {
     std::erase(children_, child);
 }
 
+void Transform::InvalidateTree() {
+    stale_ = true;
+    for (Transform* child : children_) child->Invalidate();
+}
+
+void Transform::Compose() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        localToWorld_ = parent_->localToWorldMatrix() * local;
+        worldRotation_ = parent_->rotation() * localRotation_;
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+    }
+    stale_ = false;
+    ++changeCount_;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    const Matrix4x4& m = localToWorldMatrix();
+    return Vector3(m(0, 3), m(1, 3), m(2, 3));
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (stale_) Compose();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& r) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * r : r;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * r : r);
 }
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
-
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-    const Vector3 p = localRotation_ * Vector3::Scale(local, localScale_) + localPosition_;
-    return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
@@ -146,7 +163,7 @@ void Transform::Rotate(const Vector3& eulers, bool worldSpace) {
     if (worldSpace) {
         SetRotation(r * rotation());
     } else {
-        localRotation_ = localRotation_ * r;
+        SetLocalRotation(localRotation_ * r);
     }
 }
 

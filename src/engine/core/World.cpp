@@ -1,34 +1,27 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <exception>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 namespace {
 World* current = nullptr;
-
-void LogException(const char* what, const char* message) {
-    Log::Exception(std::string(what) + ": " + message);
-}
+FrameOrder frameOrder;
 
 // Calls one component callback; an exception ends that callback only.
 template <class Call>
 void Invoke(const char* what, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        LogException(what, e.what());
-    } catch (...) {
-        LogException(what, "unknown exception");
-    }
+    engine::Guard(what, std::forward<Call>(call));
 }
 }  // namespace
 
-World::World() : previous_(current) {
+World::World() : tasks_(&Time::taskTime), previous_(current) {
     current = this;
     TimeDriver::Reset();
     TaskScheduler::SetCurrent(&tasks_);
@@ -53,12 +46,7 @@ bool World::HasCurrent() {
 }
 
 bool World::Guard(const char* what, const std::function<void()>& call) {
-    bool ok = false;
-    Invoke(what, [&] {
-        call();
-        ok = true;
-    });
-    return ok;
+    return engine::Guard(what, call);
 }
 
 GameObject& World::NewObject(std::string name, bool rect) {
@@ -184,34 +172,57 @@ void World::Tick(Component::Tick which, void (Component::*callback)()) {
     }
 }
 
+void World::SetFrameOrder(FrameOrder order) {
+    frameOrder = order;
+}
+
 void World::Frame(float unscaledDelta) {
+    if (frameOrder.empty()) throw std::logic_error("No frame order is installed");
     TimeDriver::BeginFrame(unscaledDelta);
-    RunHooks(FramePhase::Input);
-
-    RunPendingStarts();
-    for (int steps = TimeDriver::FixedStepsDue(); steps > 0; --steps) {
-        TimeDriver::BeginFixedStep();
-        Tick(Component::kFixedUpdate, &Component::FixedUpdate);
-        RunHooks(FramePhase::Physics);
-        TimeDriver::EndFixedStep();
+    for (size_t row = 0; row < frameOrder.size();) {
+        if (!frameOrder[row].eachFixedStep) {
+            RunPhase(frameOrder[row++].phase);
+            continue;
+        }
+        size_t end = row;
+        while (end < frameOrder.size() && frameOrder[end].eachFixedStep) ++end;
+        RunFixedSteps(frameOrder.subspan(row, end - row));
+        row = end;
     }
-
-    RunPendingStarts();
-    Tick(Component::kUpdate, &Component::Update);
-    RunHooks(FramePhase::AfterUpdate);
-
-    RunHooks(FramePhase::BeforeTasks);
-    tasks_.ResumeFrame();
-
-    RunHooks(FramePhase::Animation);
-
-    Tick(Component::kLateUpdate, &Component::LateUpdate);
-    RunHooks(FramePhase::Layout);
-    RunHooks(FramePhase::Render);
-
     tasks_.ResumeEndOfFrame();
     ProcessTimedDestroys();
     ProcessDestroyQueue();
+}
+
+void World::RunFixedSteps(FrameOrder rows) {
+    // Components enabled since the last frame start before the first step, not between steps.
+    RunPendingStarts();
+    for (int steps = TimeDriver::FixedStepsDue(); steps > 0; --steps) {
+        TimeDriver::BeginFixedStep();
+        for (const FrameStep& step : rows) RunPhase(step.phase);
+        TimeDriver::EndFixedStep();
+    }
+}
+
+void World::RunPhase(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::FixedUpdate:
+            Tick(Component::kFixedUpdate, &Component::FixedUpdate);
+            break;
+        case FramePhase::Update:
+            RunPendingStarts();
+            Tick(Component::kUpdate, &Component::Update);
+            break;
+        case FramePhase::Tasks:
+            tasks_.ResumeFrame();
+            break;
+        case FramePhase::LateUpdate:
+            Tick(Component::kLateUpdate, &Component::LateUpdate);
+            break;
+        default:
+            break;
+    }
+    RunHooks(phase);
 }
 
 void World::ScheduleDestroy(Object* object, float delay) {

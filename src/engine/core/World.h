@@ -1,14 +1,11 @@
-// The world: every live game object, the frame loop that steps them in one fixed order, and the
-// engine services (tasks and the systems other modules hook into the frame).
+// The world: every live game object, the frame loop that steps them, and the engine services
+// (tasks and the systems other modules hook into the frame).
 //
-// Frame order:
-//   1. input hooks
-//   2. fixed steps (FixedUpdate of every component in creation order, then physics hooks)
-//   3. Update of every component, then after-update hooks (the window manager)
-//   4. before-task hooks (web requests), then tasks resume
-//   5. animation hooks (animators, tweens)
-//   6. LateUpdate, layout hooks, render hooks
-//   7. end-of-frame tasks, then deferred destruction; handles of destroyed objects read empty
+// A frame runs the rows of the frame table (engine/core/FramePhase.h; the table is the Engine's,
+// in engine/runtime/Engine.cpp) in order, each row being the world's own work for that phase
+// followed by the phase's hooks; the rows marked as fixed-step rows run once per fixed step.
+// Then, always last: end-of-frame tasks, then deferred destruction; handles of destroyed
+// objects read empty from there on.
 #pragma once
 
 #include <deque>
@@ -19,20 +16,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FramePhase.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
-
-enum class FramePhase {
-    Input,
-    Physics,
-    AfterUpdate,
-    BeforeTasks,
-    Animation,
-    Layout,
-    Render,
-    Count
-};
 
 // A service of the world, created on first use and destroyed with the world.
 class WorldService {
@@ -51,8 +38,11 @@ public:
     static World& Current();
     static bool HasCurrent();
 
-    // Runs one frame that lasted `unscaledDelta` real seconds.
+    // Runs one frame that lasted `unscaledDelta` real seconds, in the installed frame order.
+    // Throws std::logic_error while no order is installed.
     void Frame(float unscaledDelta);
+    // Installs the frame order every world runs (the Engine's table; it must outlive the worlds).
+    static void SetFrameOrder(FrameOrder order);
 
     TaskScheduler& tasks() { return tasks_; }
 
@@ -103,6 +93,10 @@ private:
     // OnDisable; with `deactivated` also stops the component's tasks.
     void Sleep(Component& component, bool deactivated);
     void Untick(Component& component, uint8_t tick);
+    // The world's own work for a phase (if any), then the phase's hooks.
+    void RunPhase(FramePhase phase);
+    // Runs the fixed-step rows as often as the scaled time of this frame allows.
+    void RunFixedSteps(FrameOrder rows);
     void RunHooks(FramePhase phase);
     void DropRemovedHooks();
     void RunPendingStarts();

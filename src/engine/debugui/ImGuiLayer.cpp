@@ -29,11 +29,8 @@ constexpr float kRerunSeconds = 1e-4f;
 
 }  // namespace
 
-ImGuiLayer::ImGuiLayer()
-    : world_(World::Current()),
-      // Made first, so its hook draws the cameras and canvases before the overlay's.
-      renderer_(world_.Service<Renderer>()) {
-    hook_ = world_.AddHook(FramePhase::Render, [this] { Render(); });
+ImGuiLayer::ImGuiLayer() : world_(World::Current()), renderer_(world_.Service<Renderer>()) {
+    hook_ = world_.AddHook(FramePhase::Overlay, [this] { Render(); });
 }
 
 ImGuiLayer::~ImGuiLayer() {

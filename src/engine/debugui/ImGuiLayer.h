@@ -1,5 +1,5 @@
 // ImGuiLayer: the diagnostics overlay's immediate-mode GUI, a WorldService over Dear ImGui. In
-// the Render phase, after the renderer has drawn the cameras and canvases, it runs one GUI pass
+// the Overlay phase, after the renderer has drawn the cameras and canvases, it runs one GUI pass
 // over every enabled GuiBehaviour (in the order they were enabled) with the pointer of this
 // frame, and draws the result on top of the frame. It costs nothing while no GuiBehaviour is
 // enabled or no GPU display is open (plain headless runs): no ImGui context is even made.
@@ -37,7 +37,7 @@ public:
     void Remove(GuiBehaviour& behaviour);
     const std::vector<GuiBehaviour*>& behaviours() const { return behaviours_; }
 
-    // Runs the frame's passes and draws them (the Render phase hook calls this).
+    // Runs the frame's passes and draws them (the Overlay phase hook calls this).
     void Render();
 
 private:

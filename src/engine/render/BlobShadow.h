@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/DenseList.h"
 
 namespace engine {
 
@@ -22,6 +23,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Renderer;
+    // In the renderer's list while enabled.
+    DenseSlot rendererSlot_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/DenseList.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
@@ -43,8 +44,11 @@ public:
     void OnDisable() override;
 
 private:
+    friend class Renderer;
     std::shared_ptr<Material> material_;
     MaterialPropertyBlock block_;
+    // In the renderer's list while enabled.
+    DenseSlot rendererSlot_;
 };
 
 }  // namespace engine

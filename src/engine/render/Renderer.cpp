@@ -83,10 +83,10 @@ void Renderer::Remove(Camera& camera) {
     Erase(cameras_, &camera);
 }
 void Renderer::Add(MeshRenderer& renderer) {
-    renderers_.push_back(&renderer);
+    renderers_.Add(renderer);
 }
 void Renderer::Remove(MeshRenderer& renderer) {
-    Erase(renderers_, &renderer);
+    renderers_.Remove(renderer);
 }
 void Renderer::Add(Light& light) {
     lights_.push_back(&light);
@@ -95,10 +95,10 @@ void Renderer::Remove(Light& light) {
     Erase(lights_, &light);
 }
 void Renderer::Add(BlobShadow& shadow) {
-    shadows_.push_back(&shadow);
+    shadows_.Add(shadow);
 }
 void Renderer::Remove(BlobShadow& shadow) {
-    Erase(shadows_, &shadow);
+    shadows_.Remove(shadow);
 }
 
 Camera* Renderer::canvasCamera() const {
@@ -146,7 +146,7 @@ void Renderer::Render() {
             SetViewport(*camera, scene.width, scene.height);
         }
         Clear(*camera);
-        context->scene.Draw(*camera, renderers_, shadows_, light, stats_);
+        context->scene.Draw(*camera, renderers_.items(), shadows_.items(), light, stats_);
         context->effects.Draw(*camera, billboards_, lines_, stats_);
     }
     glDisable(GL_SCISSOR_TEST);

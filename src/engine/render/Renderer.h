@@ -9,14 +9,15 @@
 
 #include <vector>
 
+#include "engine/core/DenseList.h"
 #include "engine/core/World.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
 class Camera;
-class MeshRenderer;
 class Light;
-class BlobShadow;
 class DrawList2D;
 struct BillboardList;
 struct LineStrip;
@@ -68,9 +69,9 @@ private:
     Camera* canvasCamera() const;
 
     std::vector<Camera*> cameras_;
-    std::vector<MeshRenderer*> renderers_;
+    DenseList<MeshRenderer, &MeshRenderer::rendererSlot_> renderers_;
     std::vector<Light*> lights_;
-    std::vector<BlobShadow*> shadows_;
+    DenseList<BlobShadow, &BlobShadow::rendererSlot_> shadows_;
     std::vector<const DrawList2D*> canvases_;
     std::vector<const BillboardList*> billboards_;
     std::vector<const LineStrip*> lines_;

@@ -12,7 +12,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TransformMatrix.h"
 #include "engine/render/gl/GlDevice.h"
 
 namespace engine {
@@ -154,7 +153,7 @@ bool ScenePass::Init(std::string& error) {
 }
 
 void ScenePass::Gather(const Camera& camera, const Matrix4x4& viewProjection,
-                       const std::vector<MeshRenderer*>& renderers) {
+                       std::span<MeshRenderer* const> renderers) {
     items_.clear();
     instances_.clear();
     const FrustumPlanes frustum(viewProjection);
@@ -165,7 +164,7 @@ void ScenePass::Gather(const Camera& camera, const Matrix4x4& viewProjection,
         if ((camera.cullingMask & (1 << (layer & 31))) == 0) continue;
         const Mesh& mesh = renderer->drawnMesh();
         if (mesh.indices.empty()) continue;
-        const Matrix4x4 model = LocalToWorldMatrix(renderer->transform());
+        const Matrix4x4& model = renderer->transform().localToWorldMatrix();
         const Vector3 centre = model.MultiplyPoint3x4(mesh.boundsCenter());
         if (!frustum.Sees(centre, mesh.boundsRadius() * MaxScale(model))) continue;
         const Material& material = *renderer->sharedMaterial();
@@ -234,7 +233,7 @@ void ScenePass::DrawRuns(size_t first, size_t last, RenderStats& stats) {
 }
 
 void ScenePass::DrawShadows(const Camera& camera, const Matrix4x4& viewProjection,
-                            const std::vector<BlobShadow*>& shadows, RenderStats& stats) {
+                            std::span<BlobShadow* const> shadows, RenderStats& stats) {
     discs_.clear();
     const FrustumPlanes frustum(viewProjection);
     for (const BlobShadow* shadow : shadows) {
@@ -259,9 +258,8 @@ void ScenePass::DrawShadows(const Camera& camera, const Matrix4x4& viewProjectio
     stats.instances += static_cast<int>(discs_.size());
 }
 
-void ScenePass::Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers,
-                     const std::vector<BlobShadow*>& shadows, const Light* light,
-                     RenderStats& stats) {
+void ScenePass::Draw(const Camera& camera, std::span<MeshRenderer* const> renderers,
+                     std::span<BlobShadow* const> shadows, const Light* light, RenderStats& stats) {
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     Gather(camera, viewProjection, renderers);
     const auto firstTransparent = static_cast<size_t>(

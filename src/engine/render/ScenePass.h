@@ -3,6 +3,7 @@
 // batches first, then the blob shadows in one call, then transparent renderers back to front.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ public:
     bool Init(std::string& error);
 
     // Draws into the bound framebuffer and viewport.
-    void Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers,
-              const std::vector<BlobShadow*>& shadows, const Light* light, RenderStats& stats);
+    void Draw(const Camera& camera, std::span<MeshRenderer* const> renderers,
+              std::span<BlobShadow* const> shadows, const Light* light, RenderStats& stats);
 
 private:
     struct Instance {
@@ -53,12 +54,12 @@ private:
     };
 
     void Gather(const Camera& camera, const Matrix4x4& viewProjection,
-                const std::vector<MeshRenderer*>& renderers);
+                std::span<MeshRenderer* const> renderers);
     void SetLighting(const Light* light);
     // Draws items [first, last) of items_, whose instances are uploaded in the same order.
     void DrawRuns(size_t first, size_t last, RenderStats& stats);
     void DrawShadows(const Camera& camera, const Matrix4x4& viewProjection,
-                     const std::vector<BlobShadow*>& shadows, RenderStats& stats);
+                     std::span<BlobShadow* const> shadows, RenderStats& stats);
 
     GlProgram lit_;
     GlProgram shadow_;

@@ -4,8 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/core/Time.h"
-#include "engine/log/Log.h"
+#include "engine/log/Guard.h"
 
 namespace engine {
 namespace {
@@ -15,16 +14,6 @@ TaskScheduler* current = nullptr;
 // Frame times are sums of float deltas; without a little slack a 1 s wait at 0.02 s frames would
 // fall a rounding error short after 50 frames and wait one frame more.
 constexpr double kDeadlineSlack = 1e-6;
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 
 }  // namespace
 
@@ -131,7 +120,7 @@ bool TaskScheduler::Park(TaskCoroutine body, Parked& parked) {
 
 void TaskScheduler::ParkNextFrame(TaskCoroutine body) {
     Parked parked{};
-    if (Park(body, parked)) nextFrame_.push_back({parked, Time::frameCount()});
+    if (Park(body, parked)) nextFrame_.push_back({parked, now().frame});
 }
 
 void TaskScheduler::ParkEndOfFrame(TaskCoroutine body) {
@@ -188,9 +177,7 @@ void TaskScheduler::Finish(uint32_t slot) {
 
 void TaskScheduler::Fail(uint32_t slot, const std::exception_ptr& error) const {
     const std::string& name = records_[slot].name;
-    std::string message = Describe(error);
-    if (!name.empty()) message = "Task " + name + ": " + message;
-    Log::Exception(message);
+    LogEscaped(name.empty() ? std::string() : "Task " + name, error);
 }
 
 void TaskScheduler::LinkOwner(uint32_t slot) {
@@ -229,7 +216,7 @@ void TaskScheduler::ResumeFrame() {
 }
 
 void TaskScheduler::ResumeFrameWaits() {
-    const int64_t frame = Time::frameCount();
+    const int64_t frame = now().frame;
     std::vector<FrameWait>& waiting = nextFrameSpare_;
     waiting.swap(nextFrame_);
     size_t kept = 0;
@@ -252,8 +239,9 @@ void TaskScheduler::ResumeFrameWaits() {
 
 void TaskScheduler::ResumeTimedWaits() {
     due_.clear();
-    TakeDue(scaledHeap_, Time::timeAsDouble() + kDeadlineSlack, due_);
-    TakeDue(realHeap_, Time::realtimeSinceStartup() + kDeadlineSlack, due_);
+    const TaskTime time = now();
+    TakeDue(scaledHeap_, time.scaledSeconds + kDeadlineSlack, due_);
+    TakeDue(realHeap_, time.realSeconds + kDeadlineSlack, due_);
     std::sort(due_.begin(), due_.end(),
               [](const Parked& a, const Parked& b) { return a.token < b.token; });
     for (size_t i = 0; i < due_.size(); ++i) {

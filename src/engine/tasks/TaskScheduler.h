@@ -5,7 +5,8 @@
 // Each frame the loop calls ResumeFrame() (phase 4: tasks waiting for the next frame, then those
 // whose scaled or real seconds are over, then those whose WaitUntil predicate holds) and, after
 // layout and rendering, ResumeEndOfFrame() (phase 7). Within each group tasks resume in the order
-// they began waiting, and each task at most once per call. "Next frame" counts Time::frameCount():
+// they began waiting, and each task at most once per call. Frames and seconds are read from the
+// scheduler's clock (engine/tasks/TaskClock.h). "Next frame" counts the clock's frames:
 // a task that begins waiting NextFrame in frame N resumes in the first ResumeFrame of a later
 // frame, so one started during Update does not resume in that same frame's task phase. A body
 // that throws (or whose WaitUntil predicate throws) ends there; the exception is logged and the
@@ -22,13 +23,15 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
+#include "engine/tasks/TaskClock.h"
 #include "engine/tasks/TaskHandle.h"
 
 namespace engine {
 
 class TaskScheduler {
 public:
-    TaskScheduler() = default;
+    // A scheduler that reads frames and seconds from `clock`.
+    explicit TaskScheduler(TaskClock clock) : clock_(clock) {}
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
     // Destroys every task still parked.
@@ -51,6 +54,8 @@ public:
     void StopOwner(uint64_t ownerId);
 
     bool IsRunning(TaskHandle handle) const;
+    // The scheduler's clock, read now.
+    TaskTime now() const { return clock_(); }
     size_t RunningCount() const { return live_ - stopping_; }
 
     void ResumeFrame();
@@ -124,6 +129,7 @@ private:
     static void PushTimed(std::vector<TimedWait>& heap, TimedWait wait);
     static void TakeDue(std::vector<TimedWait>& heap, double now, std::vector<Parked>& due);
 
+    TaskClock clock_;
     std::vector<Record> records_;
     std::vector<uint32_t> freeSlots_;
     std::unordered_map<uint64_t, OwnerTasks> owners_;

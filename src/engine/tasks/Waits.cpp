@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
@@ -16,11 +15,13 @@ void EndOfFrame::await_suspend(TaskCoroutine body) const {
 }
 
 void WaitSeconds::await_suspend(TaskCoroutine body) const {
-    body.promise().scheduler().ParkUntilTime(body, Time::timeAsDouble() + seconds);
+    TaskScheduler& scheduler = body.promise().scheduler();
+    scheduler.ParkUntilTime(body, scheduler.now().scaledSeconds + seconds);
 }
 
 void WaitRealSeconds::await_suspend(TaskCoroutine body) const {
-    body.promise().scheduler().ParkUntilRealTime(body, Time::realtimeSinceStartup() + seconds);
+    TaskScheduler& scheduler = body.promise().scheduler();
+    scheduler.ParkUntilRealTime(body, scheduler.now().realSeconds + seconds);
 }
 
 void WaitUntil::await_suspend(TaskCoroutine body) {

@@ -1,5 +1,5 @@
 // Tweens: values that move from where they are to an end value over a duration, stepped by the
-// engine in the animation phase of each frame. Transform tweens move, rotate and scale a
+// engine in the tween phase of each frame. Transform tweens move, rotate and scale a
 // transform; generic tweens drive any float, Vector2, Vector3 or Color through a getter and a
 // setter, bound to a target object so that they end silently once it is destroyed (fades and
 // colour tweens of UI elements are built this way). Start values are read when a tween starts,

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <string>
 
-#include "engine/log/Log.h"
+#include "engine/log/Guard.h"
 
 namespace engine {
 
@@ -51,13 +50,7 @@ TweenCore::LoopPoint TweenCore::Locate(double position) const {
 
 void TweenCore::Call(const std::function<void()>& callback, const char* what) {
     if (!callback) return;
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string("Tween ") + what + ": " + e.what());
-    } catch (...) {
-        Log::Exception(std::string("Tween ") + what + ": unknown exception");
-    }
+    Guard(std::string("Tween ") + what, callback);
 }
 
 }  // namespace engine

@@ -2,21 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 #include <utility>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Time.h"
+#include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 TweenManager::TweenManager() : world_(World::Current()) {
-    // Animators advance before tweens in the animation phase: making sure their system exists
-    // puts its hook first.
-    world_.Service<AnimationSystem>();
-    hook_ = world_.AddHook(FramePhase::Animation,
+    hook_ = world_.AddHook(FramePhase::Tweens,
                            [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
@@ -102,11 +98,7 @@ void TweenManager::Kill(Id id, bool complete) {
     ++busy_;
     if (complete && !core->completing) {
         core->completing = true;
-        try {
-            Complete(*core);
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("Tween: ") + e.what());
-        }
+        Guard("Tween", [this, core] { Complete(*core); });
     }
     // The completion callback may have killed the tween itself.
     if (Find(id) == core) Release(id);
@@ -171,16 +163,9 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
         const Id id = order_[i];
         TweenCore* core = Find(id);
         if (!core || core->paused) continue;
-        Outcome outcome = Outcome::Running;
-        try {
-            outcome = Advance(*core, core->unscaled ? unscaledDelta : scaledDelta);
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("Tween: ") + e.what());
-            outcome = Outcome::Ended;
-        } catch (...) {
-            Log::Exception("Tween: unknown exception");
-            outcome = Outcome::Ended;
-        }
+        Outcome outcome = Outcome::Ended;
+        Guard("Tween",
+              [&] { outcome = Advance(*core, core->unscaled ? unscaledDelta : scaledDelta); });
         if (outcome == Outcome::Ended && Find(id) == core) Release(id);
     }
     if (orderDirty_) {

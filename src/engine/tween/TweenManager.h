@@ -1,5 +1,5 @@
 // The tween manager: the world service that owns every running tween and sequence and steps them
-// in the animation phase of the frame, after the animators. Tweens step in the order they were
+// in the tween phase of the frame, after the animators. Tweens step in the order they were
 // created, each with the scaled frame time or, when set to, the unscaled one. A tween created
 // during the step first moves in the next frame.
 //

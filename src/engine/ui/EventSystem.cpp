@@ -1,10 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
+#include "engine/log/Guard.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UISystem.h"
 
@@ -31,13 +28,7 @@ bool Execute(GameObject* target, Call call) {
         if (handler && component->isActiveAndEnabled()) handlers.push_back(handler);
     }
     for (H* handler : handlers) {
-        try {
-            call(*handler);
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("UI event handler: ") + e.what());
-        } catch (...) {
-            Log::Exception("UI event handler: unknown exception");
-        }
+        Guard("UI event handler", [&call, handler] { call(*handler); });
     }
     return !handlers.empty();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/core/Recorder.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Waits.h"
@@ -28,23 +30,29 @@ engine::Task NoteFrames() {
     }
 }
 
-TEST_F(FrameTest, OneFrameRunsInTheDocumentedOrder) {
+TEST_F(FrameTest, OneFrameRunsTheFrameTableInOrder) {
     GameObject& go = GameObject::Create("A");
     auto& r = go.AddComponent<core_test::Recorder>();
-    const char* phases[] = {"Input",     "Physics", "AfterUpdate", "BeforeTasks",
-                            "Animation", "Layout",  "Render"};
-    for (int p = 0; p < 7; ++p) {
+    constexpr const char* kPhases[] = {
+        "Input", "FixedUpdate", "Physics", "Navigation", "Update", "AfterUpdate", "BeforeTasks",
+        "Tasks", "Animation",   "Tweens",  "LateUpdate", "Layout", "Render",      "Overlay"};
+    static_assert(std::size(kPhases) == static_cast<size_t>(FramePhase::Count));
+    for (size_t p = 0; p < std::size(kPhases); ++p) {
         world().AddHook(static_cast<FramePhase>(p),
-                        [name = phases[p]] { Journal().push_back(std::string("hook.") + name); });
+                        [name = kPhases[p]] { Journal().push_back(std::string("hook.") + name); });
     }
     Step(1, 0.02f);
     r.StartTask(NoteFrames());
     Journal().clear();
-    Step(1, 0.02f);
+    // Two fixed steps: the fixed-step rows run as a block, twice.
+    Step(1, 0.04f);
     EXPECT_EQ(Journal(),
-              (Strings{"hook.Input", "r.FixedUpdate", "hook.Physics", "r.Update",
-                       "hook.AfterUpdate", "hook.BeforeTasks", "task.NextFrame", "hook.Animation",
-                       "r.LateUpdate", "hook.Layout", "hook.Render", "task.EndOfFrame"}));
+              (Strings{"hook.Input",     "r.FixedUpdate",    "hook.FixedUpdate", "hook.Physics",
+                       "r.FixedUpdate",  "hook.FixedUpdate", "hook.Physics",     "hook.Navigation",
+                       "r.Update",       "hook.Update",      "hook.AfterUpdate", "hook.BeforeTasks",
+                       "task.NextFrame", "hook.Tasks",       "hook.Animation",   "hook.Tweens",
+                       "r.LateUpdate",   "hook.LateUpdate",  "hook.Layout",      "hook.Render",
+                       "hook.Overlay",   "task.EndOfFrame"}));
 }
 
 struct FixedCase {

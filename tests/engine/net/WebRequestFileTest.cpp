@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/net/NetFixture.h"
 #include "engine/net/SilentServer.h"
 #include "engine/net/WaitForRequest.h"
@@ -96,7 +97,7 @@ Task ReadInTask(std::string url, std::string* seen) {
 TEST_F(WebRequestFileTest, ATaskWaitsForItsRequest) {
     const std::string text = "{\"configData\":[{\"shareTitle\":\"滑动手指\"}]}";
     const auto url = WebRequest::FileUrl(Write("cloud.json", {text.begin(), text.end()}));
-    TaskScheduler tasks;
+    TaskScheduler tasks(&Time::taskTime);
     TaskScheduler::SetCurrent(&tasks);
     std::string seen;
     tasks.Start(1, ReadInTask(url, &seen));

@@ -48,7 +48,7 @@ protected:
     // Live frames holding a FrameGuard. Declared before the scheduler, so that bodies still
     // parked when the test ends count down into it as the scheduler destroys them.
     int live = 0;
-    TaskScheduler tasks;
+    TaskScheduler tasks{&Time::taskTime};
     std::vector<std::string> exceptions;
 
 private:

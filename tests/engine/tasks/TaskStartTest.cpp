@@ -69,7 +69,7 @@ TEST_F(TaskStartTest, UnstartedTasksAndParkedTasksAreDestroyedWithTheirOwners) {
     EXPECT_EQ(live, 0);  // the guard never ran: the body had not started
 
     {
-        TaskScheduler local;
+        TaskScheduler local(&Time::taskTime);
         local.Start(kOwner, Guarded(&live));
         local.Start(kOwner, Guarded(&live));
         EXPECT_EQ(live, 2);

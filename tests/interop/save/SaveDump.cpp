@@ -33,9 +33,9 @@
 #include "core/data/SoldierCtr.h"
 #include "engine/app/Application.h"
 #include "engine/app/Clock.h"
-#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/runtime/Engine.h"
 #include "engine/serial/Serialization.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// The running engine: the world with its frame loop, and the services that step with it (input
+// The running engine, the top module: the world with its frame loop, the frame table that orders
+// every system's phase (engine/core/FramePhase.h), and the services that step with it (input
 // read first in every frame, web requests polled before tasks resume, particles and lines
 // handed to the renderer). The program and the tests make one.
 #pragma once
@@ -14,6 +15,9 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
+
+    // The frame table every world runs.
+    static FrameOrder frameOrder();
 
     World& world() { return world_; }
     WebRequestQueue& web() { return web_; }
