@@ -3,7 +3,7 @@
 // walking under the battle camera, which looks down at 50 degrees from 12 units: all of them in
 // its view, or spread over the map as a level spreads them. A second run
 // steps the same scene without a display, to tell the CPU's share (animation, transforms,
-// physics) from the drawing. Reports draw calls, drawn instances and the renderer.
+// physics) from the drawing. Reports draw calls, drawn instances and vertices, and the renderer.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -157,6 +157,7 @@ void BM_BattleOffscreen(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate);
         state.counters["draw_calls"] = stats.drawCalls;
         state.counters["instances"] = stats.instances;
+        state.counters["vertices"] = static_cast<double>(stats.vertices);
         state.SetLabel(engine::Display::rendererName() + ", " + ThreadCount());
     }
     engine::Display::Close();

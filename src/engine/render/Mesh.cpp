@@ -1,9 +1,15 @@
 #include "engine/render/Mesh.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <string>
 
+#include "engine/assets/Resources.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/GpuRelease.h"
 
@@ -139,7 +145,75 @@ std::shared_ptr<Mesh> Build(PrimitiveType type) {
     return mesh;
 }
 
+// The numbers of `key` in `doc` into `out`: false when the key is not an array of numbers.
+template <class T>
+bool ReadNumbers(const nlohmann::json& doc, const char* key, std::vector<T>& out) {
+    const auto it = doc.find(key);
+    if (it == doc.end() || !it->is_array()) return false;
+    out.reserve(it->size());
+    for (const nlohmann::json& n : *it) {
+        if (!n.is_number()) return false;
+        out.push_back(n.get<T>());
+    }
+    return true;
+}
+
+// Fills the mesh from the document; the name of the first bad key, or empty.
+std::string Read(const nlohmann::json& doc, Mesh& mesh) {
+    if (!doc.is_object()) return "document";
+    std::vector<float> positions;
+    std::vector<float> normals;
+    std::vector<int> colors;
+    std::vector<int64_t> indices;
+    if (!ReadNumbers(doc, "positions", positions) || positions.size() % 3 != 0) {
+        return "positions";
+    }
+    const size_t count = positions.size() / 3;
+    if (!ReadNumbers(doc, "normals", normals) || normals.size() != positions.size()) {
+        return "normals";
+    }
+    if (doc.contains("colors") &&
+        (!ReadNumbers(doc, "colors", colors) || colors.size() != count * 4 ||
+         std::any_of(colors.begin(), colors.end(), [](int c) { return c < 0 || c > 255; }))) {
+        return "colors";
+    }
+    if (!ReadNumbers(doc, "indices", indices) || indices.size() % 3 != 0 ||
+        std::any_of(indices.begin(), indices.end(), [count](int64_t i) {
+            return i < 0 || static_cast<uint64_t>(i) >= count;
+        })) {
+        return "indices";
+    }
+    mesh.vertices.resize(count);
+    for (size_t v = 0; v < count; ++v) {
+        MeshVertex& vertex = mesh.vertices[v];
+        vertex.position = {positions[3 * v], positions[3 * v + 1], positions[3 * v + 2]};
+        vertex.normal = {normals[3 * v], normals[3 * v + 1], normals[3 * v + 2]};
+        if (!colors.empty()) {
+            const auto byte = [&](size_t c) { return static_cast<uint8_t>(colors[4 * v + c]); };
+            vertex.color = {byte(0), byte(1), byte(2), byte(3)};
+        }
+    }
+    mesh.indices.assign(indices.begin(), indices.end());
+    return {};
+}
+
+const ResourceLoaderRegistrar<Mesh> meshLoader(".mesh.json", &Mesh::LoadFile);
+
 }  // namespace
+
+std::shared_ptr<Mesh> Mesh::LoadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return nullptr;
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    auto mesh = std::make_shared<Mesh>();
+    const std::string bad = doc.is_discarded() ? "document" : Read(doc, *mesh);
+    if (!bad.empty()) {
+        Log::Error("Mesh " + file.string() + ": malformed " + bad);
+        return nullptr;
+    }
+    mesh->Changed();
+    return mesh;
+}
 
 Mesh::~Mesh() {
     if (gpu_.vertexArray != 0 && GpuRelease::mesh) GpuRelease::mesh(gpu_);

@@ -3,12 +3,18 @@
 // sizes: a 1-unit cube, sphere (diameter 1), capsule and cylinder (diameter 1, height 2, along
 // y), a 10 x 10 plane facing up and a 1 x 1 quad facing -z; and a cone the size of the cylinder,
 // its tip at the top (for spikes, horns, hoods and nozzles). The GPU copy follows revision().
+// Each vertex carries a colour that multiplies the material's (white by default), so one mesh in
+// one material can show many colours. Resources::Load<Mesh>(path) reads "<path>.mesh.json":
+// {"positions": [x, y, z, ...], "normals": [x, y, z, ...], "colors": [r, g, b, a, ...] (bytes,
+// optional), "indices": [a, b, c, ...]}.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "engine/math/Color32.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -28,6 +34,7 @@ struct MeshVertex {
     Vector3 position;
     Vector3 normal;
     Vector2 uv;
+    Color32 color{255, 255, 255, 255};
 };
 
 // The GPU buffers of a mesh, owned by the graphics device.
@@ -48,6 +55,9 @@ public:
 
     // The shared built-in mesh of this kind.
     static const std::shared_ptr<Mesh>& Primitive(PrimitiveType type);
+    // Null, after logging what is wrong, when the file is missing or malformed (an index out of
+    // range, arrays of different lengths).
+    static std::shared_ptr<Mesh> LoadFile(const std::filesystem::path& file);
 
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;

@@ -1,7 +1,7 @@
-// Mesh renderers: draw a mesh (a built-in primitive, or a mesh set by code) with a shared
-// material at their object's transform. Renderers that share mesh and shader are drawn
-// together in one instanced draw, each in its own colour; a property block overrides the material's
-// colour ("_Color") and floats for this renderer only.
+// Mesh renderers: draw a mesh (a built-in primitive, a mesh resource or one set by code) with a
+// shared material at their object's transform. Renderers that share mesh and shader are drawn
+// together in one instanced draw, each in its own colour; a property block overrides the
+// material's colour ("_Color") and floats for this renderer only.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,8 @@ class MeshRenderer : public Component {
 public:
     static void DescribeFields(FieldSet<MeshRenderer>& f);
 
-    // The mesh drawn: `mesh` when set, else the primitive.
+    // The mesh drawn: `mesh` (the template field "mesh" names a resource) when set, else the
+    // primitive.
     const Mesh& drawnMesh() const;
     PrimitiveType primitive = PrimitiveType::Cube;
     std::shared_ptr<Mesh> mesh;

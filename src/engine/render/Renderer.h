@@ -7,6 +7,7 @@
 // screen math), and canvas, particle and line submissions are dropped cheaply.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/DenseList.h"
@@ -25,6 +26,8 @@ struct LineStrip;
 struct RenderStats {
     int drawCalls = 0;
     int instances = 0;
+    // Vertices of the drawn meshes, counted once per instance.
+    int64_t vertices = 0;
     int canvases = 0;
 };
 

@@ -28,6 +28,7 @@ layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
+layout(location = 8) in vec4 aVertexColor;
 uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -41,7 +42,8 @@ void main() {
                        dot(aModel2.xyz, aModel2.xyz));
     vec3 n = normalize(mat3(model) * (aNormal / scale2));
     vec3 light = uAmbient + uLightColor * max(dot(n, uLightDirection), 0.0);
-    vColor = vec4(aColor.rgb * mix(vec3(1.0), light, uLit), aColor.a);
+    vec4 color = aColor * aVertexColor;
+    vColor = vec4(color.rgb * mix(vec3(1.0), light, uLit), color.a);
     gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
 }
 )";
@@ -228,6 +230,7 @@ void ScenePass::DrawRuns(size_t first, size_t last, RenderStats& stats) {
                                 GL_UNSIGNED_INT, nullptr, count);
         ++stats.drawCalls;
         stats.instances += count;
+        stats.vertices += static_cast<int64_t>(mesh.vertices.size()) * count;
         run = end;
     }
 }
@@ -256,6 +259,7 @@ void ScenePass::DrawShadows(const Camera& camera, const Matrix4x4& viewProjectio
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(discs_.size()));
     ++stats.drawCalls;
     stats.instances += static_cast<int>(discs_.size());
+    stats.vertices += 4 * static_cast<int64_t>(discs_.size());
 }
 
 void ScenePass::Draw(const Camera& camera, std::span<MeshRenderer* const> renderers,

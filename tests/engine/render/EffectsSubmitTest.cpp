@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EffectsSubmitter.h"
-#include "engine/render/OffscreenDisplayTest.h"
+#include "support/OffscreenDisplayTest.h"
 
 namespace {
 

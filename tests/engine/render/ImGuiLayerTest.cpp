@@ -11,7 +11,7 @@
 #include "engine/debugui/ImGuiLayer.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/render/OffscreenDisplayTest.h"
+#include "support/OffscreenDisplayTest.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Effects.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/OffscreenDisplayTest.h"
+#include "support/OffscreenDisplayTest.h"
 #include "engine/render/Renderer.h"
 
 namespace {

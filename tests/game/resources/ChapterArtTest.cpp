@@ -22,6 +22,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
+#include "support/OffscreenDisplayTest.h"
 
 namespace {
 
@@ -90,20 +91,11 @@ constexpr int kShotHeight = 640;
 
 // The page on a portrait screen of an offscreen display (skipped where none can be made); its
 // canvas is left out, so the art shows uncovered.
-class ChapterArtDrawingTest : public testing_support::EngineTest {
+class ChapterArtDrawingTest
+    : public testing_support::OffscreenDisplayTest<kShotWidth, kShotHeight> {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        open_ = engine::Display::Open({engine::DisplayMode::Offscreen, kShotWidth, kShotHeight},
-                                      &error);
-        reason_ = error;
-    }
-    static void TearDownTestSuite() {
-        engine::Display::Close();
-        engine::Screen::Reset();
-    }
     void SetUp() override {
-        if (!open_) GTEST_SKIP() << "no offscreen display: " << reason_;
+        OffscreenDisplayTest::SetUp();
         engine::Screen::SetResolution(kShotWidth, kShotHeight, false);
     }
 
@@ -129,9 +121,6 @@ protected:
         }
         return colours.size();
     }
-
-    static inline bool open_ = false;
-    static inline std::string reason_;
 };
 
 TEST_F(ChapterArtDrawingTest, EveryChapterShowsItsOwnScene) {

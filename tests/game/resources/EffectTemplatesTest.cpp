@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/OffscreenDisplayTest.h"
+#include "support/OffscreenDisplayTest.h"
 #include "support/EngineTest.h"
 
 namespace {

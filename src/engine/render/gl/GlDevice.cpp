@@ -178,6 +178,9 @@ GLuint GlDevice::MeshArray(const Mesh& mesh) {
         glEnableVertexAttribArray(7);
         glVertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+        glEnableVertexAttribArray(8);
+        glVertexAttribPointer(8, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
         gpu.generation = generation_;
     }
     glBindVertexArray(gpu.vertexArray);

@@ -1,5 +1,5 @@
-// Fixture for tests that draw real frames: an offscreen display of kSize x kSize opened once per
-// suite (the tests skip where no EGL display can be made), frames read back with a top-left
+// Fixture for tests that draw real frames: an offscreen display of kWidth x kHeight opened once
+// per suite (the tests skip where no EGL display can be made), frames read back with a top-left
 // origin.
 #pragma once
 
@@ -35,7 +35,7 @@ public:
     void OnGUI(engine::Gui& gui) override { gui.Label({0, 0, 10, 10}, "x", {}); }
 };
 
-template <int kSize>
+template <int kWidth, int kHeight = kWidth>
 class OffscreenDisplayTest : public EngineTest {
 protected:
     static void SetUpTestSuite() {
@@ -45,7 +45,7 @@ protected:
         __lsan::ScopedDisabler driverAllocations;
 #endif
         std::string error;
-        open_ = engine::Display::Open({engine::DisplayMode::Offscreen, kSize, kSize}, &error);
+        open_ = engine::Display::Open({engine::DisplayMode::Offscreen, kWidth, kHeight}, &error);
         reason_ = error;
         if (!open_) return;
         // One frame with every kind of drawing.
@@ -83,7 +83,7 @@ protected:
     }
     // Pixel (x, y) of `frame`, origin top-left: {r, g, b}.
     static const uint8_t* Pixel(const std::vector<uint8_t>& frame, int x, int y) {
-        return &frame[(static_cast<size_t>(y) * kSize + x) * 4];
+        return &frame[(static_cast<size_t>(y) * kWidth + x) * 4];
     }
     // Pixels inside `area` (origin top-left) brighter than mid-grey in any channel.
     static int Lit(const std::vector<uint8_t>& frame, const engine::Rect& area) {
