@@ -16,7 +16,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Application.h"
-#include "engine/runtime/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +25,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
-// The unit materials: one lit (or unlit, for glowing parts) material per colour in use, named
-// after its colour ("Material/Unit/Lit_2F6FD0", "Material/Unit/Glow_FF8A1F"), so kinds that
-// share a colour share its material.
+// The unit colours and materials. Parts name their colour by a key ("Material/Unit/Lit_2F6FD0",
+// "Material/Unit/Glow_FF8A1F" for glowing, unlit parts); baking turns the keys into vertex
+// colours, so a unit is drawn with two shared materials only: a white lit one and a white unlit
+// one, which the vertex colours tint.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -25,14 +27,19 @@ inline Colour Glow(uint32_t rgb) {
 
 class MaterialBook {
 public:
-    // The resource path of the material of `colour`.
+    // The key of `colour`, for a part.
     std::string Use(Colour colour);
+    // The colour of a key from Use(); throws for any other text.
+    Colour ColourOf(const std::string& key) const;
+    // The resource path of the white lit or unlit material, which is then written.
+    std::string White(bool glow);
 
-    // Writes every material used under `resources`.
+    // Writes every material handed out by White() under `resources`.
     void Write(const std::filesystem::path& resources) const;
 
 private:
-    std::set<std::string> names_;
+    std::map<std::string, Colour> colours_;
+    std::set<std::string> written_;
 };
 
 }  // namespace modelgen

@@ -72,6 +72,10 @@ nlohmann::json Part::ToJson(int layer) const {
             {{"type", "MeshRenderer"},
              {"fields", {{"primitive", static_cast<int>(mesh)}, {"material", material}}}});
     }
+    if (!bakedMesh.empty()) {
+        list.push_back(
+            {{"type", "MeshRenderer"}, {"fields", {{"mesh", bakedMesh}, {"material", material}}}});
+    }
     for (const nlohmann::json& component : components) list.push_back(component);
     if (!list.empty()) object["components"] = list;
     if (!children.empty()) {

@@ -27,8 +27,10 @@ struct Part {
     Vec3 euler;
     Vec3 scale{1.0f, 1.0f, 1.0f};
     Mesh mesh = Mesh::None;
-    // A material resource path, for parts with a mesh.
+    // A material resource path (a colour key before baking), for parts with a mesh.
     std::string material;
+    // A mesh resource path drawn instead of a primitive, with `material`.
+    std::string bakedMesh;
     // Further template components (type and fields) of this object.
     std::vector<nlohmann::json> components;
     std::vector<Part> children;

@@ -5,25 +5,13 @@
 #include <stdexcept>
 
 #include "Gear.h"
+#include "Geometry.h"
 
 namespace modelgen {
 namespace {
 
-constexpr float kDeg = 3.14159265f / 180.0f;
-
-// Rotations of the left-handed world, applied z, x, then y.
-Vec3 Rotate(Vec3 v, Vec3 euler) {
-    const float cz = std::cos(euler.z * kDeg), sz = std::sin(euler.z * kDeg);
-    v = {v.x * cz - v.y * sz, v.x * sz + v.y * cz, v.z};
-    const float cx = std::cos(euler.x * kDeg), sx = std::sin(euler.x * kDeg);
-    v = {v.x, v.y * cx - v.z * sx, v.y * sx + v.z * cx};
-    const float cy = std::cos(euler.y * kDeg), sy = std::sin(euler.y * kDeg);
-    return {v.x * cy + v.z * sy, v.y, -v.x * sy + v.z * cy};
-}
-
 Vec3 ToParent(const Part& part, Vec3 p) {
-    return part.position +
-           Rotate({p.x * part.scale.x, p.y * part.scale.y, p.z * part.scale.z}, part.euler);
+    return Affine::Place(part.position, part.euler, part.scale).Point(p);
 }
 
 struct Arms {

@@ -216,10 +216,6 @@ std::vector<UnitLook> Build() {
 
 }  // namespace
 
-std::string UnitLook::key() const {
-    return (enemy ? "E" : "S") + std::to_string(id);
-}
-
 const std::vector<UnitLook>& UnitKinds() {
     static const std::vector<UnitLook> kinds = Build();
     return kinds;

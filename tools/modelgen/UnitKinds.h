@@ -75,9 +75,6 @@ struct UnitLook {
     // Seconds of the "Shoot" clip and the fraction of it where the shot leaves.
     float shootLength = 0.6f;
     float fireAt = 0.35f;
-
-    // "S1003" or "E2003": the prefix of the kind's own materials.
-    std::string key() const;
 };
 
 // Every kind, own soldiers first.

@@ -1,9 +1,11 @@
 #include "UnitWriter.h"
 
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 
+#include "Baker.h"
 #include "Clips.h"
 #include "Rig.h"
 
@@ -17,11 +19,23 @@ constexpr int kEnemyLayer = 10;
 // Outside "Enemy" and the projectile stoppers, so only the shield's own rule sees it.
 constexpr int kShieldLayer = 2;
 
-void Save(const std::filesystem::path& file, const Json& json) {
+// Writes `json` indented by `indent`, or on one line when it is -1.
+void Save(const std::filesystem::path& file, const Json& json, int indent = 1) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file);
-    out << json.dump(1) << "\n";
+    out << json.dump(indent) << "\n";
     if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+// Adds the paths the controller's clips animate, each behind `prefix` (the animator's object).
+void AddMoving(const Json& node, const std::string& prefix, std::set<std::string>& moving) {
+    if (node.is_object() && node.contains("path") && node.contains("property")) {
+        const std::string path = node["path"].get<std::string>();
+        moving.insert(path.empty() ? prefix : prefix.empty() ? path : prefix + "/" + path);
+    }
+    if (node.is_structured()) {
+        for (const Json& child : node) AddMoving(child, prefix, moving);
+    }
 }
 
 Json Point(const std::string& name, Vec3 at, int layer) {
@@ -36,21 +50,29 @@ void WriteUnit(const UnitLook& u, MaterialBook& book, const std::filesystem::pat
     const int layer = u.enemy ? kEnemyLayer : kSoldierLayer;
 
     BuiltModel built = BuildModel(u, book);
+    std::set<std::string> moving;
     if (u.weapon == Weapon::Mortar) {
-        Part* cannon = built.model.Find("Hips/Torso/Weapon/Shoulders_med_wall/Mount/Cannon");
+        const std::string cannonPath = "Hips/Torso/Weapon/Shoulders_med_wall/Mount/Cannon";
+        Part* cannon = built.model.Find(cannonPath);
         if (!cannon) throw std::logic_error("the boss has no mortar");
         cannon->components.push_back(
             {{"type", "Animator"},
              {"fields", {{"controller", folder + "Mortar" + std::to_string(u.id)}}}});
-        Save(resources / folder / ("Mortar" + std::to_string(u.id) + ".controller.json"),
-             MortarController(u));
+        const Json mortar = MortarController(u);
+        Save(resources / folder / ("Mortar" + std::to_string(u.id) + ".controller.json"), mortar);
+        AddMoving(mortar, rig::kModel + "/" + cannonPath, moving);
     }
     Part meshRoot;
     meshRoot.name = "MeshRoot";
     meshRoot.children.push_back(built.model);
-    Save(resources / folder / (name + ".controller.json"), ModelController(u, built, meshRoot));
+    const Json controller = ModelController(u, built, meshRoot);
+    Save(resources / folder / (name + ".controller.json"), controller);
+    AddMoving(controller, "", moving);
     meshRoot.components.push_back(
         {{"type", "Animator"}, {"fields", {{"controller", folder + name}}}});
+    for (const BakedMesh& mesh : Baker(moving, folder + "Mesh/", book).Bake(meshRoot)) {
+        Save(resources / (mesh.path + ".mesh.json"), mesh.data.ToJson(), -1);
+    }
 
     const float height = built.height;
     const float middle = height * 0.5f;

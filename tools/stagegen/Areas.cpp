@@ -212,16 +212,20 @@ nlohmann::json HelicopterController() {
     const auto curve = [](const char* path, const char* property, json keys) {
         return json{{"path", path}, {"property", property}, {"keys", std::move(keys)}};
     };
-    // Drop-off: lifts, dips its nose and climbs away over the level, out of the camera's view.
+    // Drop-off: already off the pad at the start, hovering ahead of the squad and to its left,
+    // where the battle camera behind the squad sees it without it covering anyone; then it dips
+    // its nose, banks and climbs away over the level, out of the top of the view.
     json exitState = {
         {"name", "HelicopterExit"},
-        {"length", 5.0},
+        {"length", 4.0},
         {"curves",
-         {curve(
-              "", "localPosition",
-              {{0, 0, 0, 0}, {1.2, 0, 1.4, 0}, {2.2, 0, 3.6, 3}, {3.5, 0, 9, 16}, {5, 0, 22, 42}}),
-          curve("Body", "localEulerAngles",
-                {{0, 0, 0, 0}, {1.2, 0, 0, 0}, {2.2, 12, 0, 0}, {5, 14, 0, 0}})}}};
+         {curve("", "localPosition",
+                {{0, -2.5, 4, 5.5},
+                 {0.8, -3.2, 5.8, 8.5},
+                 {1.8, -5, 10, 15},
+                 {3, -8, 17, 26},
+                 {4, -11, 25, 40}}),
+          curve("Body", "localEulerAngles", {{0, 4, 0, 0}, {0.8, 12, 0, 6}, {4, 14, 0, 10}})}}};
     // Pick-up: comes in high from its left, slows with its nose up and sets down on the pad.
     json enterState = {
         {"name", "HelicopterEnter"},

@@ -28,14 +28,6 @@ std::string ObstacleName(int code) {
     return "MultiProps" + std::to_string(code);
 }
 
-Node PlacedObstacle(const Look& look, int code, const Vec3& at, float yaw) {
-    Prop p;
-    look.obstacle(p, code);
-    Node obstacle = p.Obstacle(ObstacleName(code));
-    obstacle.At(at).Turn({0.0f, yaw, 0.0f});
-    return obstacle;
-}
-
 Node ArrowRoot(float fromZ, float toZ) {
     Node arrows("ArrowRoot");
     arrows.Inactive();
@@ -53,6 +45,18 @@ Node ArrowRoot(float fromZ, float toZ) {
 }
 
 }  // namespace
+
+Node PlacedObstacle(const Prop& prop, const std::string& name, const Vec3& at, float yaw) {
+    Node obstacle = prop.Obstacle(name);
+    obstacle.At(at).Turn({0.0f, yaw, 0.0f});
+    return obstacle;
+}
+
+Node PlacedObstacle(const Look& look, int code, const Vec3& at, float yaw) {
+    Prop p;
+    look.obstacle(p, code);
+    return PlacedObstacle(p, ObstacleName(code), at, yaw);
+}
 
 Node GeneratedMap(int mapType, int mapSize) {
     const auto seed = static_cast<uint64_t>(1000 + mapType * 10 + mapSize);

@@ -7,9 +7,16 @@
 #include <cstdint>
 #include <string>
 
+#include "Look.h"
 #include "Node.h"
+#include "Prop.h"
 
 namespace stagegen {
+
+// `prop` as the obstacle `name` at `at`, turned by `yaw` degrees.
+Node PlacedObstacle(const Prop& prop, const std::string& name, const Vec3& at, float yaw);
+// Obstacle `code` of `look` ("MultiProps<code>") at `at`, turned by `yaw` degrees.
+Node PlacedObstacle(const Look& look, int code, const Vec3& at, float yaw);
 
 // "Stage/Map<look>/Ground0<size>".
 Node GeneratedMap(int mapType, int mapSize);

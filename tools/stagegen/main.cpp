@@ -1,8 +1,8 @@
 // stagegen <config folder> <resources folder>: writes the battle's stage content: the battle
 // template Prefabs/BaseMap, the generated grounds Stage/Map{0,1,2}/Ground0N for the map sizes the
 // tables offer, the 45 obstacles Stage/Map{0,1,2}/MultiProps{51..65}, the area, shop and
-// helicopter objects, the hand-made maps the tables reach, and their materials under
-// Material/Stage. The output is deterministic, so a rerun writes the same bytes.
+// helicopter objects, the hand-made maps the tables reach (the tutorial with its own dressing),
+// and their materials under Material/Stage; every run writes the same bytes.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -15,6 +15,7 @@
 #include "Prop.h"
 #include "StageBook.h"
 #include "StageNeeds.h"
+#include "TutorialDressing.h"
 #include "configc/TableCompiler.h"
 
 namespace {
@@ -57,7 +58,11 @@ void AddCustomMaps(StageBook& book, const StageNeeds& needs) {
     }
     stagegen::CustomMapSpec tutorial{"Ground07", 2,     3,    needs.tutorialGroups + 1,
                                      false,      false, true, 207};
-    book.AddTemplate("Stage/Map2-1/Ground07", stagegen::CustomMap(tutorial));
+    stagegen::Node tutorialMap = stagegen::CustomMap(tutorial);
+    const stagegen::Extent extent = stagegen::ExtentOf(tutorial.mapSize);
+    tutorialMap.Child(stagegen::TutorialCover(stagegen::LookOf(tutorial.look), extent));
+    tutorialMap.Child(stagegen::TutorialYard(extent));
+    book.AddTemplate("Stage/Map2-1/Ground07", tutorialMap);
     for (const auto& [difficulty, groups] : needs.hardGroups) {
         for (int size = 1; size <= stagegen::kHardMapSizes; ++size) {
             stagegen::CustomMapSpec spec{Ground(size),

@@ -18,12 +18,12 @@
 #include "MapExtent.h"
 #include "Rng.h"
 #include "engine/app/Application.h"
-#include "engine/runtime/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

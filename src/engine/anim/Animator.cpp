@@ -54,7 +54,10 @@ std::string Label(std::string_view name) {
     return std::string(name);
 }
 std::string Label(int32_t id) {
-    return "#" + std::to_string(id);
+    // Appended rather than "#" + text, which GCC 12 misreads as an overlapping copy.
+    std::string label = "#";
+    label += std::to_string(id);
+    return label;
 }
 int32_t HashOf(std::string_view name) {
     return AnimatorHash(name);

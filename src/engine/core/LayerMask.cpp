@@ -14,6 +14,7 @@ LayerMask::Names MakeDefaultNames() {
     names[9] = "Soldier";
     names[10] = "Enemy";
     names[11] = "Trigger";
+    names[12] = "ChapterShow";
     return names;
 }
 

@@ -178,9 +178,8 @@ std::string Read(const nlohmann::json& doc, Mesh& mesh) {
         return "colors";
     }
     if (!ReadNumbers(doc, "indices", indices) || indices.size() % 3 != 0 ||
-        std::any_of(indices.begin(), indices.end(), [count](int64_t i) {
-            return i < 0 || static_cast<uint64_t>(i) >= count;
-        })) {
+        std::any_of(indices.begin(), indices.end(),
+                    [count](int64_t i) { return i < 0 || static_cast<uint64_t>(i) >= count; })) {
         return "indices";
     }
     mesh.vertices.resize(count);

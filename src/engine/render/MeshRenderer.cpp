@@ -9,8 +9,8 @@ QV_REGISTER_TYPE(MeshRenderer, Component);
 QV_TEMPLATE_FIELDS(MeshRenderer);
 
 void MeshRenderer::DescribeFields(FieldSet<MeshRenderer>& f) {
-    f("primitive", &MeshRenderer::primitive)("mesh", &MeshRenderer::mesh)(
-        "material", &MeshRenderer::material_);
+    f("primitive", &MeshRenderer::primitive)("mesh", &MeshRenderer::mesh)("material",
+                                                                          &MeshRenderer::material_);
 }
 
 const Mesh& MeshRenderer::drawnMesh() const {

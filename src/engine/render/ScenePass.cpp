@@ -84,6 +84,10 @@ void main() {
 )";
 
 constexpr GLsizei kInstanceStride = 20 * sizeof(float);
+// A software rasteriser bins triangles on this thread and shades them on its own threads only
+// once the frame is flushed; flushing after every so many vertices lets those threads shade
+// while the rest of the frame is binned (measured: about 1 ms of 16 with 300 units in view).
+constexpr int64_t kVerticesPerFlush = 20000;
 
 struct FrustumPlanes {
     Vector4 planes[6];
@@ -230,7 +234,13 @@ void ScenePass::DrawRuns(size_t first, size_t last, RenderStats& stats) {
                                 GL_UNSIGNED_INT, nullptr, count);
         ++stats.drawCalls;
         stats.instances += count;
-        stats.vertices += static_cast<int64_t>(mesh.vertices.size()) * count;
+        const int64_t vertices = static_cast<int64_t>(mesh.vertices.size()) * count;
+        stats.vertices += vertices;
+        unflushed_ += vertices;
+        if (unflushed_ >= kVerticesPerFlush) {
+            glFlush();
+            unflushed_ = 0;
+        }
         run = end;
     }
 }

@@ -3,6 +3,7 @@
 // batches first, then the blob shadows in one call, then transparent renderers back to front.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -77,6 +78,8 @@ private:
     std::vector<Instance> instances_;
     std::vector<Instance> upload_;
     std::vector<Disc> discs_;
+    // Vertices drawn since the last flush.
+    int64_t unflushed_ = 0;
 };
 
 }  // namespace engine

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Layers, LayerNameTest,
                          testing::Values(NameCase{"Default", 0}, NameCase{"Ignore Raycast", 2},
                                          NameCase{"Obstacle", 8}, NameCase{"Soldier", 9},
                                          NameCase{"Enemy", 10}, NameCase{"Trigger", 11},
-                                         NameCase{"soldier", -1}, NameCase{"", -1}));
+                                         NameCase{"ChapterShow", 12}, NameCase{"soldier", -1},
+                                         NameCase{"", -1}));
 
 TEST_F(PhysicsSettingsTest, MasksHoldTheNamedLayersAndSkipUnknownNames) {
     EXPECT_EQ(LayerMask::GetMask({"Obstacle"}), 256);

@@ -10,8 +10,8 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Effects.h"
 #include "engine/render/MeshRenderer.h"
-#include "support/OffscreenDisplayTest.h"
 #include "engine/render/Renderer.h"
+#include "support/OffscreenDisplayTest.h"
 
 namespace {
 
@@ -93,6 +93,28 @@ TEST_F(OffscreenRenderTest, BoxInFrontOfTheCameraShowsItsColourOverTheBackground
     EXPECT_PRED2(Near, Pixel(1, 1), kBlue);
     EXPECT_PRED2(Near, Pixel(62, 62), kBlue);
     EXPECT_EQ(Renderer::Current().stats().drawCalls, 1);
+}
+
+// A mesh's vertex colours multiply the material's colour: one mesh in one material can show
+// several colours, and the material still tints them all.
+TEST_F(OffscreenRenderTest, VertexColoursMultiplyTheMaterialColour) {
+    MakeCamera({0, 0, -5}, Color::black);
+    const Color32 yellow(255, 255, 0, 255);
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (const engine::MeshVertex& v : engine::Mesh::Primitive(PrimitiveType::Cube)->vertices) {
+        engine::MeshVertex coloured = v;
+        // The face towards the camera yellow, the others blue.
+        coloured.color = v.normal == Vector3::back ? yellow : kBlue;
+        mesh->vertices.push_back(coloured);
+    }
+    mesh->indices = engine::Mesh::Primitive(PrimitiveType::Cube)->indices;
+    mesh->Changed();
+    MakeMesh(PrimitiveType::Cube, {-0.6f, 0, 0}, Unlit(Color::white)).mesh = mesh;
+    MakeMesh(PrimitiveType::Cube, {0.6f, 0, 0}, Unlit(Color::green)).mesh = mesh;
+    Step();
+    EXPECT_PRED2(Near, Pixel(26, 32), yellow);
+    EXPECT_PRED2(Near, Pixel(38, 32), kGreen) << "yellow times green";
+    EXPECT_EQ(Renderer::Current().stats().drawCalls, 1) << "one mesh, one shader: one draw";
 }
 
 TEST_F(OffscreenRenderTest, LitFacesAreShadedByTheLight) {

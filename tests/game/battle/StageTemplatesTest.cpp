@@ -2,7 +2,8 @@
 // obstacles block on layer 8 within their cell; areas, shops and the finish zone are triggers on
 // the trigger layer; hand-made maps carry enough enemy area markers, a boss and the tutorial's
 // arrows; the battle template has its anchors, a squashed-marker control point whose children
-// are back at the world's scale, and a path graph over the largest map.
+// are back at the world's scale, and a path graph over the largest map; the helicopter leaves
+// clear of the squad and lands on its pad.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "battle/map/BossArea.h"
 #include "core/data/ConfigData.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/app/Application.h"
@@ -147,6 +149,49 @@ TEST_F(StageTemplatesTest, HelicopterFliesBothWaysAndBlocksNothing) {
     }
 }
 
+// The helicopter's own position curve in state `state` of its controller (null if it has none).
+const engine::AnimationCurve* HelicopterPath(const engine::RuntimeAnimatorController& controller,
+                                             const char* state, float& length) {
+    const int index = controller.FindState(0, state);
+    if (index < 0) return nullptr;
+    const engine::AnimationClip& clip = controller.animationClips()[static_cast<size_t>(
+        controller.layers()[0].states[static_cast<size_t>(index)].clip)];
+    length = clip.length;
+    for (const engine::AnimationCurve& curve : clip.curves) {
+        if (curve.path.empty() && curve.property->name == "localPosition") return &curve;
+    }
+    return nullptr;
+}
+
+TEST_F(StageTemplatesTest, HelicopterKeepsOffTheSquadWhenLeavingAndLandsOnItsPad) {
+    auto* animator = Make("Stage/Helicopter").GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->runtimeAnimatorController(), nullptr);
+    const engine::RuntimeAnimatorController& controller = *animator->runtimeAnimatorController();
+    // Placed on the spawn pad's origin, the drop-off stays wholly in front of the squad (which
+    // stands on and behind the origin), tail and rotor included, and climbs all the way: the
+    // camera behind the squad sees the squad past it from the first frame.
+    constexpr float kTailReach = 4.2f;
+    constexpr float kRotorReach = 3.5f;
+    constexpr float kSquadFront = 0.5f;
+    float length = 0;
+    const engine::AnimationCurve* exit = HelicopterPath(controller, "HelicopterExit", length);
+    ASSERT_NE(exit, nullptr);
+    float previousY = 0;
+    for (float t = 0; t <= length; t += 0.1f) {
+        float p[3];
+        exit->Evaluate(t, p);
+        EXPECT_GT(p[2] - std::max(kTailReach, kRotorReach), kSquadFront) << t;
+        EXPECT_GT(p[1], previousY) << "climbs all the way, at " << t;
+        previousY = p[1];
+    }
+    const engine::AnimationCurve* enter = HelicopterPath(controller, "HelicopterEnter", length);
+    ASSERT_NE(enter, nullptr);
+    float landed[3];
+    enter->Evaluate(length, landed);
+    EXPECT_EQ(engine::Vector3(landed[0], landed[1], landed[2]), engine::Vector3::zero);
+}
+
 TEST_F(StageTemplatesTest, HandMadeMapsHoldAMarkerForEveryGroupTheirLevelsDraw) {
     for (int size = 1; size <= 5; ++size) {
         const int groups = MostGroups(1, 6, size);
@@ -157,6 +202,36 @@ TEST_F(StageTemplatesTest, HandMadeMapsHoldAMarkerForEveryGroupTheirLevelsDraw) 
     GameObject& tutorial = Make("Stage/Map2-1/Ground07");
     EXPECT_GE(CheckMarkers(tutorial, 3), MostGroups(7, 7, 3));
     EXPECT_NE(tutorial.transform().Find("ArrowRoot"), nullptr);
+}
+
+TEST_F(StageTemplatesTest, TutorialCoverLeavesTheArrowLaneAndTheEnemyRingsOpen) {
+    // The guide arrows and the squad following them run up the middle; enemies stand inside
+    // their drawn rings.
+    constexpr float kLaneHalfWidth = 1.6f;
+    constexpr float kRingRadius = 2.6f;
+    constexpr size_t kDressed = 10;
+    GameObject& tutorial = Make("Stage/Map2-1/Ground07");
+    std::vector<engine::Vector3> rings;
+    for (const engine::Transform* marker : tutorial.transform().Find("EnemyArea")->children()) {
+        rings.push_back(marker->position());
+    }
+    std::vector<const GameObject*> obstacles;
+    for (const engine::Collider* c : tutorial.GetComponentsInChildren<engine::Collider>(true)) {
+        const GameObject& owner = c->gameObject();
+        if (c->isTrigger || owner.name() == "Border") continue;
+        EXPECT_EQ(owner.layer(), kObstacleLayer) << owner.name();
+        const engine::Bounds b = c->bounds();
+        EXPECT_TRUE(b.max().x < -kLaneHalfWidth || b.min().x > kLaneHalfWidth) << owner.name();
+        for (const engine::Vector3& ring : rings) {
+            const float dx = std::max({b.min().x - ring.x, 0.0f, ring.x - b.max().x});
+            const float dz = std::max({b.min().z - ring.z, 0.0f, ring.z - b.max().z});
+            EXPECT_GT(std::hypot(dx, dz), kRingRadius) << owner.name() << " in a ring";
+        }
+        if (std::find(obstacles.begin(), obstacles.end(), &owner) == obstacles.end()) {
+            obstacles.push_back(&owner);
+        }
+    }
+    EXPECT_GE(obstacles.size(), kDressed) << "a dressed map, not a bare field";
 }
 
 TEST_F(StageTemplatesTest, AHandMadeMapTheTablesReachHoldsTheBoss) {

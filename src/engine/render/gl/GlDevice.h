@@ -39,8 +39,8 @@ public:
     // Binds the texture's GPU copy (uploaded or refreshed first) to texture unit 0; null binds
     // plain white.
     void BindTexture(const Texture* texture);
-    // The mesh's vertex array (position, normal, uv and colour at attributes 0, 1, 7 and 8; index buffer bound), uploaded or
-    // refreshed first.
+    // The mesh's vertex array (position, normal, uv and colour at attributes 0, 1, 7 and 8; index
+    // buffer bound), uploaded or refreshed first.
     GLuint MeshArray(const Mesh& mesh);
     // Binds the render target's framebuffer for drawing, making or resizing it first.
     void BindTarget(const RenderTexture& target);
