@@ -26,6 +26,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
+#include "support/BattleView.h"
 
 namespace {
 
@@ -68,16 +69,7 @@ public:
             std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
         engine::Application::SetPaths(assets / "data", assets / "StreamingAssets",
                                       assets / "resources");
-        GameObject& cameraObject = GameObject::Create("Main Camera");
-        cameraObject.SetTag("MainCamera");
-        cameraObject.transform().SetPosition({0, 12.0f * 0.766f, -12.0f * 0.643f});
-        cameraObject.transform().SetEulerAngles({50, 0, 0});
-        auto& camera = cameraObject.AddComponent<engine::Camera>();
-        camera.clearFlags = engine::CameraClearFlags::SolidColor;
-        camera.backgroundColor = {0.4f, 0.6f, 0.8f, 1.0f};
-        GameObject& sun = GameObject::Create("Sun");
-        sun.transform().SetEulerAngles({50, -30, 0});
-        sun.AddComponent<engine::Light>();
+        bench_support::CreateBattleView({0, 12.0f * 0.766f, -12.0f * 0.643f});
 
         Mesh("Ground", engine::PrimitiveType::Plane, {0, 0, 0}, {2.4f, 1, 5.2f},
              Lit(0.5f, 0.65f, 0.4f));

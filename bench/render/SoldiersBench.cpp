@@ -18,6 +18,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "support/BattleView.h"
 
 namespace {
 
@@ -56,16 +57,7 @@ void BM_SoldiersOffscreen(benchmark::State& state) {
     }
     {
         engine::World world;
-        GameObject& cameraObject = GameObject::Create("Main Camera");
-        cameraObject.SetTag("MainCamera");
-        cameraObject.transform().SetPosition({0, 14, -12});
-        cameraObject.transform().SetEulerAngles({50, 0, 0});
-        auto& camera = cameraObject.AddComponent<engine::Camera>();
-        camera.clearFlags = engine::CameraClearFlags::SolidColor;
-        camera.backgroundColor = {0.4f, 0.6f, 0.8f, 1.0f};
-        GameObject& sun = GameObject::Create("Sun");
-        sun.transform().SetEulerAngles({50, -30, 0});
-        sun.AddComponent<engine::Light>();
+        bench_support::CreateBattleView({0, 14, -12});
 
         GameObject& ground = GameObject::Create("Ground");
         ground.transform().SetLocalScale({4, 1, 8});

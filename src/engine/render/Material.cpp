@@ -2,10 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 #include "engine/assets/Resources.h"
-#include "engine/log/Log.h"
+#include "engine/render/JsonFile.h"
 
 namespace engine {
 
@@ -68,15 +66,8 @@ const ResourceLoaderRegistrar<Material> materialLoader(".mat.json", &Material::L
 }  // namespace
 
 std::shared_ptr<Material> Material::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return nullptr;
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    auto material = std::make_shared<Material>();
-    const std::string bad = doc.is_discarded() ? "document" : Read(doc, *material);
-    if (!bad.empty()) {
-        Log::Error("Material " + file.string() + ": malformed " + bad);
-        return nullptr;
-    }
+    std::shared_ptr<Material> material = LoadJsonFile<Material>(file, "Material", &Read);
+    if (!material) return nullptr;
     std::string name = file.filename().string();
     material->name = name.substr(0, name.size() - std::string_view(".mat.json").size());
     return material;

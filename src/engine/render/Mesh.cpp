@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include "engine/assets/Resources.h"
-#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/GpuRelease.h"
+#include "engine/render/JsonFile.h"
 
 namespace engine {
 
@@ -201,16 +200,8 @@ const ResourceLoaderRegistrar<Mesh> meshLoader(".mesh.json", &Mesh::LoadFile);
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return nullptr;
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    auto mesh = std::make_shared<Mesh>();
-    const std::string bad = doc.is_discarded() ? "document" : Read(doc, *mesh);
-    if (!bad.empty()) {
-        Log::Error("Mesh " + file.string() + ": malformed " + bad);
-        return nullptr;
-    }
-    mesh->Changed();
+    std::shared_ptr<Mesh> mesh = LoadJsonFile<Mesh>(file, "Mesh", &Read);
+    if (mesh) mesh->Changed();
     return mesh;
 }
 
