@@ -63,55 +63,55 @@ Node GeneratedMap(int mapType, int mapSize) {
     return Ground("Ground0" + std::to_string(mapSize), LookOf(mapType), mapSize, seed);
 }
 
-Node CustomMap(const CustomMapSpec& spec) {
-    const Look& look = LookOf(spec.look);
-    const Extent e = ExtentOf(spec.mapSize);
-    Node map = Ground(spec.name, look, spec.mapSize, spec.seed);
-    Rng rng(spec.seed * 7919u + 17u);
+Node CustomMap(const CustomMapLayout& layout) {
+    const Look& look = LookOf(layout.look);
+    const Extent e = ExtentOf(layout.mapSize);
+    Node map = Ground(layout.name, look, layout.mapSize, layout.seed);
+    Rng rng(layout.seed * 7919u + 17u);
 
     const float z0 = e.spawnZ() + kSpawnClear;
     const float bossZ = e.finishZ() - kBossBeforeFinish;
-    const float z1 = spec.boss ? bossZ - kBossAreaRadius : e.finishZ() - kFinishClear;
-    if (spec.markers < 1 || z1 <= z0) throw std::invalid_argument("no room for " + spec.name);
+    const float z1 = layout.boss ? bossZ - kBossAreaRadius : e.finishZ() - kFinishClear;
+    if (layout.markers < 1 || z1 <= z0) throw std::invalid_argument("no room for " + layout.name);
 
     // Enemy groups zigzag up the field; an obstacle covers the far flank of every group, and a
     // centre piece breaks up each second gap. A clear band at a third of the way stays open for
     // gates.
     Node areas("EnemyArea");
     Node obstacles("Obstacles");
-    const float step = (z1 - z0) / static_cast<float>(spec.markers);
+    const float step = (z1 - z0) / static_cast<float>(layout.markers);
     const float flank = e.width() * 0.5f - 2.3f;
     const float gateBand = z0 + (z1 - z0) / 3.0f;
-    int code = kFirstObstacle + static_cast<int>(spec.seed % 15);
+    int code = kFirstObstacle + static_cast<int>(layout.seed % 15);
     const auto nextCode = [&code] {
         const int c = code;
         code = c == kLastObstacle ? kFirstObstacle : c + 1;
         return c;
     };
-    for (int k = 0; k < spec.markers; ++k) {
+    for (int k = 0; k < layout.markers; ++k) {
         const float side = k % 2 ? 1.0f : -1.0f;
         const float z = z0 + step * (static_cast<float>(k) + 0.5f);
         areas.Child(EnemyArea("Area" + std::to_string(k)).At({side * e.width() * 0.18f, 0.0f, z}));
         if (std::abs(z - gateBand) < 2.5f) continue;
         const float yaw = 90.0f * static_cast<float>(rng.Int(0, 3));
         obstacles.Child(PlacedObstacle(look, nextCode(), {-side * flank, 0.0f, z}, yaw));
-        if (k % 2 == 1 && k + 1 < spec.markers && step >= kCentrePieceGap) {
+        if (k % 2 == 1 && k + 1 < layout.markers && step >= kCentrePieceGap) {
             obstacles.Child(PlacedObstacle(look, nextCode(), {0.0f, 0.0f, z + step * 0.5f}, yaw));
         }
     }
     map.Child(std::move(obstacles));
     map.Child(std::move(areas));
-    if (spec.boss) {
+    if (layout.boss) {
         map.Child(BossArea("BossArea").At({0.0f, 0.0f, bossZ}));
         for (float side : {-1.0f, 1.0f}) {
             map.Child(PlacedObstacle(look, nextCode(), {side * flank, 0.0f, bossZ + 1.0f}, 0.0f));
         }
     }
-    if (spec.ownSpawnAndFinish) {
+    if (layout.ownSpawnAndFinish) {
         map.Child(SpawnArea("SpawnArea").At({0.0f, 0.0f, e.spawnZ()}));
         map.Child(FinishArea("FinishArea").At({0.0f, 0.0f, e.finishZ()}));
     }
-    if (spec.arrows) map.Child(ArrowRoot(z0, e.finishZ() - kFinishClear + 1.0f));
+    if (layout.arrows) map.Child(ArrowRoot(z0, e.finishZ() - kFinishClear + 1.0f));
     return map;
 }
 

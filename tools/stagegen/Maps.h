@@ -21,7 +21,7 @@ Node PlacedObstacle(const Look& look, int code, const Vec3& at, float yaw);
 // "Stage/Map<look>/Ground0<size>".
 Node GeneratedMap(int mapType, int mapSize);
 
-struct CustomMapSpec {
+struct CustomMapLayout {
     std::string name;
     int look = 0;
     int mapSize = 1;
@@ -33,6 +33,6 @@ struct CustomMapSpec {
     uint64_t seed = 0;
 };
 
-Node CustomMap(const CustomMapSpec& spec);
+Node CustomMap(const CustomMapLayout& layout);
 
 }  // namespace stagegen

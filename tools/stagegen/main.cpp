@@ -51,13 +51,13 @@ void AddGeneratedMaps(StageBook& book, const StageNeeds& needs) {
 
 void AddCustomMaps(StageBook& book, const StageNeeds& needs) {
     for (const auto& [size, groups] : needs.customGroups) {
-        stagegen::CustomMapSpec spec{
+        stagegen::CustomMapLayout layout{
             Ground(size),           0,     size,  groups + kSpareMarkers,
             size >= kFirstBossSize, false, false, static_cast<uint64_t>(100 + size)};
-        book.AddTemplate("Stage/Map0-1/" + spec.name, stagegen::CustomMap(spec));
+        book.AddTemplate("Stage/Map0-1/" + layout.name, stagegen::CustomMap(layout));
     }
-    stagegen::CustomMapSpec tutorial{"Ground07", 2,     3,    needs.tutorialGroups + 1,
-                                     false,      false, true, 207};
+    stagegen::CustomMapLayout tutorial{"Ground07", 2,     3,    needs.tutorialGroups + 1,
+                                       false,      false, true, 207};
     stagegen::Node tutorialMap = stagegen::CustomMap(tutorial);
     const stagegen::Extent extent = stagegen::ExtentOf(tutorial.mapSize);
     tutorialMap.Child(stagegen::TutorialCover(stagegen::LookOf(tutorial.look), extent));
@@ -65,16 +65,16 @@ void AddCustomMaps(StageBook& book, const StageNeeds& needs) {
     book.AddTemplate("Stage/Map2-1/Ground07", tutorialMap);
     for (const auto& [difficulty, groups] : needs.hardGroups) {
         for (int size = 1; size <= stagegen::kHardMapSizes; ++size) {
-            stagegen::CustomMapSpec spec{Ground(size),
-                                         difficulty % stagegen::kMapLooks,
-                                         size,
-                                         groups + kSpareMarkers,
-                                         size == stagegen::kHardMapSizes,
-                                         true,
-                                         false,
-                                         static_cast<uint64_t>(difficulty * 10 + size)};
-            book.AddTemplate("Stage/Map" + std::to_string(difficulty) + "/" + spec.name,
-                             stagegen::CustomMap(spec));
+            stagegen::CustomMapLayout layout{Ground(size),
+                                             difficulty % stagegen::kMapLooks,
+                                             size,
+                                             groups + kSpareMarkers,
+                                             size == stagegen::kHardMapSizes,
+                                             true,
+                                             false,
+                                             static_cast<uint64_t>(difficulty * 10 + size)};
+            book.AddTemplate("Stage/Map" + std::to_string(difficulty) + "/" + layout.name,
+                             stagegen::CustomMap(layout));
         }
     }
 }

@@ -15,8 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "support/OffscreenDisplayTest.h"
 #include "support/EngineTest.h"
+#include "support/OffscreenDisplayTest.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Application.h"
-#include "engine/runtime/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +20,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 
