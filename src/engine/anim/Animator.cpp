@@ -413,8 +413,15 @@ void Animator::StepLayer(size_t layer, double delta) {
         const double to = from + remaining * speed;
         double at = to;
         const AnimatorTransition* exit = NextExit(layer, from, to, at);
-        if (!FireEvents(layer, from, at)) return;
-        layers_[layer].time = at;
+        double reached = at;
+        if (!FireEvents(layer, from, reached)) return;
+        layers_[layer].time = reached;
+        if (reached < at) {
+            // A receiver changed parameters so that the state is left at its event's time.
+            remaining -= (reached - from) / speed;
+            Take(layer, *ImmediateTransition(layer));
+            continue;
+        }
         if (!exit) return;
         // Only a forward-moving state reaches an exit point, so the speed is positive here.
         remaining -= (at - from) / speed;
@@ -425,7 +432,7 @@ void Animator::StepLayer(size_t layer, double delta) {
     }
 }
 
-bool Animator::FireEvents(size_t layer, double from, double to) {
+bool Animator::FireEvents(size_t layer, double from, double& to) {
     const AnimationClip& clip = ClipOf(layer);
     if (clip.events.empty() || to <= from) return true;
     const double length = clip.length;
@@ -446,6 +453,11 @@ bool Animator::FireEvents(size_t layer, double from, double to) {
             // A receiver may disable the animator, bind it afresh or move this layer.
             if (binds_ != binds || !isActiveAndEnabled() || layers_[layer].entries != entries) {
                 return false;
+            }
+            layers_[layer].time = at;
+            if (ImmediateTransition(layer)) {
+                to = at;
+                return true;
             }
         }
     }

@@ -5,9 +5,11 @@
 // transitions move to other states when their parameter conditions hold and, for those with an
 // exit time, when that point of the clip is reached (the time left over carries into the next
 // state). Transitions that do not wait for an exit time are checked once per frame, before the
-// clip advances, those from any state first. Clip curves, when a clip has them, set their
-// properties after the layer advances (layers of weight 0 set none); a blend state sets the
-// weighted mean of its motions' curves (AnimatorBlend.h), its clip running once per blended cycle.
+// clip advances, those from any state first, and again after each animation event, so that a
+// parameter an event receiver sets leaves the state at the event's time. Clip curves, when a clip
+// has them, set their properties after the layer advances (layers of weight 0 set none); a blend
+// state sets the weighted mean of its motions' curves (AnimatorBlend.h), its clip running once per
+// blended cycle.
 //
 // Enabling the animator (activating its object included) binds its controller afresh: every
 // parameter takes its default and every layer starts its default state, so deactivating and
@@ -118,7 +120,9 @@ private:
     void Take(size_t layer, const AnimatorTransition& transition);
     void Enter(size_t layer, int state, double time);
     // Raises the events between two clip times; false when a receiver interrupted the step.
-    bool FireEvents(size_t layer, double from, double to);
+    // When a receiver sets parameters that make a transition hold, the events stop there and
+    // `to` becomes that event's time.
+    bool FireEvents(size_t layer, double from, double& to);
     void SampleCurves(size_t layer);
     // Sets the blend state's channels from its motions at `phase` (0 to 1) of their cycle.
     void SampleBlend(size_t layer, double phase);

@@ -1,6 +1,7 @@
 // Per-renderer overrides of material properties (colours and floats by name, e.g. a hit flash
 // or a fade through "_Color"), so one shared material serves many renderers that differ in a
-// value. Instanced drawing reads the block's "_Color" per instance.
+// value. Instanced drawing reads the block's "_Color", "_Alpha" and "_Indensity" per instance
+// (MeshRenderer.h says how they change the drawn colour).
 #pragma once
 
 #include <string>

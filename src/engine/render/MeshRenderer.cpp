@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/assets/FieldSet.h"
 #include "engine/render/Renderer.h"
 
@@ -28,7 +30,14 @@ void MeshRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
 
 Color MeshRenderer::drawnColor() const {
     const Color base = sharedMaterial()->color;
-    return block_.isEmpty() ? base : block_.GetColor("_Color", base);
+    if (block_.isEmpty()) return base;
+    Color color = block_.GetColor("_Color", base);
+    color.a *= block_.GetFloat("_Alpha", 1.0f);
+    return color;
+}
+
+float MeshRenderer::drawnIntensity() const {
+    return block_.isEmpty() ? 0.0f : std::max(block_.GetFloat("_Indensity"), 0.0f);
 }
 
 void MeshRenderer::OnEnable() {

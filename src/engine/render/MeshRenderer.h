@@ -1,7 +1,10 @@
 // Mesh renderers: draw a mesh (a built-in primitive, a mesh resource or one set by code) with a
 // shared material at their object's transform. Renderers that share mesh and shader are drawn
 // together in one instanced draw, each in its own colour; a property block overrides the
-// material's colour ("_Color") and floats for this renderer only.
+// material's colour ("_Color") and floats for this renderer only. Two block floats change how the
+// renderer is drawn: "_Alpha" multiplies its alpha (a renderer drawn below full alpha is blended
+// over what is behind it), and "_Indensity" whitens its colour (0, the default, leaves it as it
+// is; 1 goes half-way to white, 3 three quarters), for a hit flash.
 #pragma once
 
 #include <memory>
@@ -38,8 +41,11 @@ public:
     // Copies the current overrides out (empty when none are set).
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
     bool HasPropertyBlock() const { return !block_.isEmpty(); }
-    // The colour drawn: the block's "_Color" when set, else the material's.
+    // The colour drawn: the block's "_Color" when set, else the material's, with its alpha
+    // times the block's "_Alpha".
     Color drawnColor() const;
+    // How far the drawn colour is whitened: the block's "_Indensity", at least 0.
+    float drawnIntensity() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -29,6 +29,7 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 8) in vec4 aVertexColor;
+layout(location = 9) in float aIntensity;
 uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -43,7 +44,9 @@ void main() {
     vec3 n = normalize(mat3(model) * (aNormal / scale2));
     vec3 light = uAmbient + uLightColor * max(dot(n, uLightDirection), 0.0);
     vec4 color = aColor * aVertexColor;
-    vColor = vec4(color.rgb * mix(vec3(1.0), light, uLit), color.a);
+    vec3 shaded = color.rgb * mix(vec3(1.0), light, uLit);
+    // The flash whitens the shaded colour: intensity k goes k / (1 + k) of the way to white.
+    vColor = vec4(mix(shaded, vec3(1.0), aIntensity / (1.0 + aIntensity)), color.a);
     gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
 }
 )";
@@ -83,7 +86,8 @@ void main() {
 }
 )";
 
-constexpr GLsizei kInstanceStride = 20 * sizeof(float);
+// The per-instance flash intensity, after the model matrix (2 to 5) and colour (6).
+constexpr GLuint kIntensityAttribute = 9;
 // A software rasteriser bins triangles on this thread and shades them on its own threads only
 // once the frame is flushed; flushing after every so many vertices lets those threads shade
 // while the rest of the frame is binned (measured: about 1 ms of 16 with 300 units in view).
@@ -175,9 +179,12 @@ void ScenePass::Gather(const Camera& camera, const Matrix4x4& viewProjection,
         if (!frustum.Sees(centre, mesh.boundsRadius() * MaxScale(model))) continue;
         const Material& material = *renderer->sharedMaterial();
         const Color color = renderer->drawnColor();
+        // A renderer faded below full alpha is blended like a transparent material.
+        const bool transparent = material.transparent() || color.a < 1.0f;
         items_.push_back({&mesh, material.shader, Vector3::Dot(centre - eye, forward),
-                          static_cast<uint32_t>(instances_.size()), material.transparent()});
-        instances_.push_back({model, {color.r, color.g, color.b, color.a}});
+                          static_cast<uint32_t>(instances_.size()), transparent});
+        instances_.push_back(
+            {model, {color.r, color.g, color.b, color.a}, renderer->drawnIntensity()});
     }
     // Opaque batches by mesh and shader; transparent ones after them, far to near.
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -223,12 +230,17 @@ void ScenePass::DrawRuns(size_t first, size_t last, RenderStats& stats) {
         device.MeshArray(mesh);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         const size_t base = run * sizeof(Instance);
+        constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
         for (GLuint a = 0; a < 5; ++a) {
             glEnableVertexAttribArray(2 + a);
-            glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+            glVertexAttribPointer(2 + a, 4, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<const void*>(base + a * 4 * sizeof(float)));
             glVertexAttribDivisor(2 + a, 1);
         }
+        glEnableVertexAttribArray(kIntensityAttribute);
+        glVertexAttribPointer(kIntensityAttribute, 1, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, intensity)));
+        glVertexAttribDivisor(kIntensityAttribute, 1);
         const auto count = static_cast<GLsizei>(end - run);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()),
                                 GL_UNSIGNED_INT, nullptr, count);

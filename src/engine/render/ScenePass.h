@@ -1,6 +1,7 @@
 // The 3D pass of one camera: gathers the visible mesh renderers (layer mask, frustum), sorts them
 // into batches of equal mesh and shader, and draws each batch with one instanced call; opaque
-// batches first, then the blob shadows in one call, then transparent renderers back to front.
+// batches first, then the blob shadows in one call, then transparent renderers (transparent
+// materials, and renderers whose property block fades them) back to front.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,8 @@ private:
     struct Instance {
         Matrix4x4 model;
         float color[4];
+        // How far the colour is whitened (MeshRenderer::drawnIntensity).
+        float intensity;
     };
     // Materials differ only in shader and colour, and the colour goes with each instance, so
     // renderers of one mesh and shader share a draw whatever their materials.

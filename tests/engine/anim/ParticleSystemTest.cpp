@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
@@ -33,6 +36,41 @@ TEST_F(ParticleSystemTest, ParticlesExpireAfterTheirLifetime) {
     // Those emitted in the last half second.
     EXPECT_EQ(system.particleCount(), 5);
     for (const ParticleSystem::Particle& p : system.particles()) EXPECT_LT(p.age, 0.5f);
+}
+
+TEST_F(ParticleSystemTest, ANewStartLifetimeHoldsForParticlesEmittedAfterIt) {
+    ParticleSystem& system = Make(5.0f);
+    Step(30);
+    ASSERT_EQ(system.particleCount(), 5);
+    system.SetStartLifetime(0.2f);
+    Step(30);
+    std::vector<float> lifetimes;
+    for (const ParticleSystem::Particle& p : system.particles()) lifetimes.push_back(p.lifetime);
+    // The first five keep their 5 s; of the next five only those of the last 0.2 s live.
+    EXPECT_EQ(std::count(lifetimes.begin(), lifetimes.end(), 5.0f), 5);
+    EXPECT_EQ(std::count(lifetimes.begin(), lifetimes.end(), 0.2f), 2);
+}
+
+TEST_F(ParticleSystemTest, EverySystemOfAHierarchyIsFoundToSwitchItsEmissionOff) {
+    GameObject& effect = GameObject::Create("Effect");
+    effect.AddComponent<ParticleSystem>();
+    GameObject& spark = GameObject::Create("Spark");
+    spark.transform().SetParent(&effect.transform(), false);
+    spark.AddComponent<ParticleSystem>();
+    GameObject& smoke = GameObject::Create("Smoke");
+    smoke.transform().SetParent(&spark.transform(), false);
+    smoke.AddComponent<ParticleSystem>();
+    smoke.SetActive(false);
+    EXPECT_EQ(effect.GetComponentsInChildren<ParticleSystem>().size(), 2u);
+    const std::vector<ParticleSystem*> all = effect.GetComponentsInChildren<ParticleSystem>(true);
+    ASSERT_EQ(all.size(), 3u);
+    for (ParticleSystem* system : all) system->SetEmissionEnabled(false);
+    smoke.SetActive(true);
+    Step(60);
+    for (ParticleSystem* system : all) {
+        EXPECT_TRUE(system->isPlaying());
+        EXPECT_EQ(system->particleCount(), 0) << system->gameObject().name();
+    }
 }
 
 TEST_F(ParticleSystemTest, StoppingOrSwitchingEmissionOffLetsTheParticlesPlayOut) {

@@ -193,6 +193,66 @@ TEST_F(OffscreenRenderTest, TransparentMaterialsBlendOverWhatIsBehind) {
     EXPECT_NEAR(mixed.b, 128, 3);
 }
 
+// "_Alpha" in a property block fades one renderer of an opaque material: it is drawn blended,
+// after the opaque ones, so what stands behind it shows through whatever order they were made in.
+TEST_F(OffscreenRenderTest, AFadedRendererBlendsOverOpaqueOnesBehindIt) {
+    MakeCamera({0, 0, -5}, Color::blue);
+    MeshRenderer& faded = MakeMesh(PrimitiveType::Quad, {0, 0, 0}, Unlit(Color::red));
+    faded.transform().SetLocalScale({2, 2, 1});
+    MakeMesh(PrimitiveType::Cube, {0, 0, 2}, Unlit(Color::green))
+        .transform()
+        .SetLocalScale({1, 4, 1});
+    engine::MaterialPropertyBlock block;
+    block.SetFloat("_Alpha", 0.5f);
+    faded.SetPropertyBlock(block);
+    EXPECT_FLOAT_EQ(faded.drawnColor().a, 0.5f);
+    Step();
+    EXPECT_PRED2(Near, Pixel(32, 32), Color32(128, 127, 0, 255)) << "half red over green";
+    EXPECT_PRED2(Near, Pixel(24, 32), Color32(128, 0, 127, 255)) << "half red over blue";
+    // The fade multiplies the block's own colour alpha; back at 1 the quad is opaque again.
+    block.SetColor("_Color", Color(1, 0, 0, 0.5f));
+    faded.SetPropertyBlock(block);
+    EXPECT_FLOAT_EQ(faded.drawnColor().a, 0.25f);
+    block.Clear();
+    block.SetFloat("_Alpha", 1.0f);
+    faded.SetPropertyBlock(block);
+    Step();
+    EXPECT_PRED2(Near, Pixel(32, 32), kRed);
+}
+
+struct FlashCase {
+    float intensity;
+    Color32 drawn;
+};
+
+// "_Indensity" whitens the drawn colour by k / (1 + k), per instance: renderers flashed by
+// different amounts still share one draw.
+TEST_F(OffscreenRenderTest, AFlashWhitensEachInstanceByItsIntensity) {
+    const std::vector<FlashCase> cases = {
+        {0.0f, Color32(255, 0, 0, 255)},
+        {1.0f, Color32(255, 128, 128, 255)},
+        {3.0f, Color32(255, 191, 191, 255)},
+        {-1.0f, Color32(255, 0, 0, 255)},
+    };
+    MakeCamera({0, 0, -10}, Color::black);
+    auto red = Unlit(Color::red);
+    std::vector<MeshRenderer*> boxes;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        boxes.push_back(
+            &MakeMesh(PrimitiveType::Cube, {static_cast<float>(i) * 1.5f - 2.25f, 0, 0}, red));
+        engine::MaterialPropertyBlock block;
+        block.SetFloat("_Indensity", cases[i].intensity);
+        boxes.back()->SetPropertyBlock(block);
+    }
+    Step();
+    EXPECT_EQ(Renderer::Current().stats().drawCalls, 1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].intensity);
+        const Vector3 p = Camera::main()->WorldToScreenPoint(boxes[i]->transform().position());
+        EXPECT_PRED2(Near, Pixel(static_cast<int>(p.x), static_cast<int>(p.y)), cases[i].drawn);
+    }
+}
+
 TEST_F(OffscreenRenderTest, CanvasQuadsDrawWhereTheySayWithTintClipAndOrder) {
     auto texture = engine::Texture::FromRGBA(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
     texture->filterMode = engine::FilterMode::Point;
