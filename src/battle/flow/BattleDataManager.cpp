@@ -10,7 +10,6 @@
 #include <map>
 
 #include "battle/flow/BattleObjectManager.h"
-#include "battle/units/BattleBroadcast.h"
 #include "battle/units/IndividualAttribute.h"
 #include "battle/units/PopupText.h"
 #include "battle/units/PropsType.h"
@@ -22,6 +21,7 @@
 #include "core/services/CallBack.h"
 #include "core/services/Debugger.h"
 #include "core/services/EventCenter.h"
+#include "core/services/NamedBroadcast.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -443,8 +443,8 @@ void BattleDataManager::BuffAdd(int32_t buffId) {
     std::string text = percent;
     if (row->buffType == kBuffHeal || row->buffType == kBuffMaxHp) text = amount;
     if (row->buffType == kBuffShield) text = "+1";
-    BattleBroadcast::To({"BattleSceneWindow"}, GameEventType::ADD_BUFF_SELECT_EFFECT, icon->second,
-                        text);
+    NamedBroadcast::To({"BattleSceneWindow"}, GameEventType::ADD_BUFF_SELECT_EFFECT, icon->second,
+                       text);
 }
 
 std::optional<BuffData> BattleDataManager::GetBuffDataById(int32_t buffId) const {

@@ -11,8 +11,8 @@
 #include "battle/map/MapCreate.h"
 #include "battle/units/IndividualAttribute.h"
 #include "core/data/PlayerCtr.h"
-#include "core/services/EventCenter.h"
 #include "core/services/GameTools.h"
+#include "core/services/NamedBroadcast.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -86,9 +86,7 @@ void BattleMain::InitMap() {
     CreateBaseMap();
     StartTask(ScanGraphs());
     // The HUD shows the new map's enemy count at once; it hears the event once it exists.
-    if (const engine::TypeInfo* hud = engine::TypeRegistry::Find("BattleMainWindow")) {
-        EventCenter::Broadcast(GameEventType::ENEMY_DIE, {hud});
-    }
+    NamedBroadcast::To({"BattleMainWindow"}, GameEventType::ENEMY_DIE);
 }
 
 void BattleMain::CreateBaseMap() {

@@ -9,7 +9,6 @@
 #include "battle/control/BloodAccount.h"
 #include "battle/flow/BattleDataManager.h"
 #include "battle/flow/BattleObjectManager.h"
-#include "battle/units/BattleBroadcast.h"
 #include "battle/units/IndividualBuff.h"
 #include "battle/units/IndividualSeeker.h"
 #include "battle/units/LogOnce.h"
@@ -21,6 +20,7 @@
 #include "core/data/SoldierCtr.h"
 #include "core/services/Debugger.h"
 #include "core/services/EventCenter.h"
+#include "core/services/NamedBroadcast.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -102,7 +102,7 @@ void IndividualAttribute::InitAttribute(float maxHpValue) {
         return;
     }
     gameObject().AddComponent<IndividualBuff>();
-    BattleBroadcast::To({"BattleSceneWindow"}, GameEventType::ADD_BATTLE_BLOOD, &transform());
+    NamedBroadcast::To({"BattleSceneWindow"}, GameEventType::ADD_BATTLE_BLOOD, &transform());
 }
 
 void IndividualAttribute::InitAttribute() {
@@ -329,15 +329,15 @@ bool IndividualAttribute::CatchHPChange(IndividualAttribute* origin, float value
     if (HasBuff(BuffType::HitBackFree)) value = GetAdditionValue(BuffType::DamageFree, value);
     if (currentHp > 0) {
         if (currentHp == MaxHp()) {
-            BattleBroadcast::To({"BattleSceneWindow"}, GameEventType::ADD_BATTLE_BLOOD,
-                                &transform());
+            NamedBroadcast::To({"BattleSceneWindow"}, GameEventType::ADD_BATTLE_BLOOD,
+                               &transform());
         }
         currentHp += value;
     }
     if (CurrentBattleArray == BattleArray::Blue) {
         const int32_t n = PopupText::Ceil(value);
-        BattleBroadcast::To({"BattleSceneWindow"}, GameEventType::ADD_BUFF_SELECT_EFFECT,
-                            PropsType::RecoverHP, PopupText::Signed(n == 0 ? 1 : n));
+        NamedBroadcast::To({"BattleSceneWindow"}, GameEventType::ADD_BUFF_SELECT_EFFECT,
+                           PropsType::RecoverHP, PopupText::Signed(n == 0 ? 1 : n));
     }
     if (currentHp <= 0) {
         currentHp = 0;
@@ -458,7 +458,7 @@ void IndividualAttribute::DestorySelf() {
         ThirdSdkRecorder::StopRecord();
         EventCenter::Broadcast(GameEventType::RECORD_CLOSE, {&BloodAccount::StaticType()});
     }
-    BattleBroadcast::To({"BattleSceneWindow"}, GameEventType::REMOVE_BATTLE_BLOOD, &transform());
+    NamedBroadcast::To({"BattleSceneWindow"}, GameEventType::REMOVE_BATTLE_BLOOD, &transform());
     StartTask(DeathTask());
 }
 
@@ -474,7 +474,7 @@ engine::Task IndividualAttribute::DeathTask() {
         if (BattleObjectManager* objects = BattleObjectManager::TryGet()) {
             objects->EnemyDieItem(transform().position());
         }
-        BattleBroadcast::To({"FinishArea", "BattleMainWindow"}, GameEventType::ENEMY_DIE);
+        NamedBroadcast::To({"FinishArea", "BattleMainWindow"}, GameEventType::ENEMY_DIE);
     }
     co_await engine::WaitSeconds{kDeathRemoveDelay};
     if (AttributeId != kBossId) ShowDeathEffect("EnemyDeathEffect");

@@ -12,6 +12,7 @@
 #include "core/data/SoldierCtr.h"
 #include "core/services/EventCenter.h"
 #include "core/services/GameTools.h"
+#include "core/services/NamedBroadcast.h"
 #include "core/services/SingletonRegistry.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/log/Log.h"
@@ -53,15 +54,6 @@ void Broadcast(GameEventType type) {
 
 void BroadcastToSoldiers(GameEventType type) {
     EventCenter::Broadcast(type, {&SoldierCtr::StaticType()});
-}
-
-// Broadcasts to the listeners of the named receiver class. A class the program does not contain
-// has no listeners, so nothing needs to be sent then.
-template <class... Args>
-void BroadcastTo(std::string_view receiver, GameEventType type, Args... args) {
-    if (const engine::TypeInfo* target = engine::TypeRegistry::Find(receiver)) {
-        EventCenter::Broadcast(type, {target}, args...);
-    }
 }
 
 // The value of perk row `perkIdx` at `level`, 0 (logged) where the table has none.
@@ -660,7 +652,7 @@ void PlayerModel::RefreshBattleBuffList(int32_t buffId, bool remove) {
             }
             if (flag && *flag > 0) return;
             battleBuffList[buffId] = 1;
-            BroadcastTo("BattleDataManager", GameEventType::BUFF_ADD_CHANGE, buffId);
+            NamedBroadcast::To({"BattleDataManager"}, GameEventType::BUFF_ADD_CHANGE, buffId);
             return;
         }
         case kGold:
@@ -668,11 +660,12 @@ void PlayerModel::RefreshBattleBuffList(int32_t buffId, bool remove) {
             return;
         case kExtraSoldier:
             ++battleBuffList[buffId];
-            BroadcastTo("BattleDataManager", GameEventType::SOLDIER_ADD_CHANGE, kAirmanSoldierId);
+            NamedBroadcast::To({"BattleDataManager"}, GameEventType::SOLDIER_ADD_CHANGE,
+                               kAirmanSoldierId);
             return;
         default:
             ++battleBuffList[buffId];
-            BroadcastTo("BattleDataManager", GameEventType::BUFF_ADD_CHANGE, buffId);
+            NamedBroadcast::To({"BattleDataManager"}, GameEventType::BUFF_ADD_CHANGE, buffId);
             if (buff.buffType == kMaxHp) RefreshBattleHp(hp * buff.buffNum, false);
             return;
     }
@@ -698,12 +691,12 @@ void PlayerModel::RefreshBattleHp(float deltaHp, bool tofull) {
         return;
     }
     battleHp = std::max(std::min(battleHp, maxHp), 0.0f);
-    BroadcastTo("BloodAccount", GameEventType::SOLDIER_HP_CHANGE);
+    NamedBroadcast::To({"BloodAccount"}, GameEventType::SOLDIER_HP_CHANGE);
 }
 
 void PlayerModel::RefreshBattleSquadList(int32_t newSoldier) {
     ++battleSquadList[newSoldier];
-    BroadcastTo("BattleDataManager", GameEventType::SOLDIER_ADD_CHANGE, newSoldier);
+    NamedBroadcast::To({"BattleDataManager"}, GameEventType::SOLDIER_ADD_CHANGE, newSoldier);
 }
 
 void PlayerModel::ReduceBattleSquadList(int32_t soldierId) {

@@ -1,4 +1,4 @@
-// BattleBroadcast: sends an event to receiver classes named by text. A class the program does
+// NamedBroadcast: sends an event to receiver classes named by text. A class the program does
 // not contain (a window not built yet) has no listeners, so it is left out; with none left
 // nothing is sent.
 #pragma once
@@ -11,7 +11,7 @@
 #include "core/services/EventCenter.h"
 #include "engine/core/TypeInfo.h"
 
-class BattleBroadcast {
+class NamedBroadcast {
 public:
     template <class... Args>
     static void To(std::initializer_list<std::string_view> receivers, GameEventType type,
