@@ -254,16 +254,8 @@ void BattleDataManager::InitMapId() {
         CurrentMapId = GameTools::GetRandomNum(1, 4);
         return;
     }
-    std::vector<int32_t> candidates;
-    if (const Table_Star* row = StarRow()) {
-        const std::array<const std::vector<int32_t>*, 5> sizes = {
-            &row->map1, &row->map2, &row->map3, &row->map4, &row->map5};
-        for (size_t k = 0; k < sizes.size(); ++k) {
-            if (!sizes[k]->empty() && sizes[k]->front() != 0) {
-                candidates.push_back(static_cast<int32_t>(k) + 1);
-            }
-        }
-    }
+    const Table_Star* row = StarRow();
+    const std::vector<int32_t> candidates = row ? OfferedMapSizes(*row) : std::vector<int32_t>{};
     if (candidates.empty()) {
         Debugger::LogError("No map size is offered at difficulty " + std::to_string(CurrentDiff) +
                            "; size 1 is used");
@@ -284,9 +276,23 @@ int32_t BattleDataManager::GetMonsterAllCount() {
     if (index < 0 || index > 4) return 0;
     const Table_Star* row = StarRow();
     if (!row) return 0;
-    const std::array<const std::vector<int32_t>*, 5> sizes = {&row->map1, &row->map2, &row->map3,
-                                                              &row->map4, &row->map5};
-    return RandomNumByArray(*sizes[static_cast<size_t>(index)]);
+    return RandomNumByArray(*MapSizeColumns(*row)[static_cast<size_t>(index)]);
+}
+
+std::array<const std::vector<int32_t>*, 5> BattleDataManager::MapSizeColumns(
+    const Table_Star& row) {
+    return {&row.map1, &row.map2, &row.map3, &row.map4, &row.map5};
+}
+
+std::vector<int32_t> BattleDataManager::OfferedMapSizes(const Table_Star& row) {
+    std::vector<int32_t> sizes;
+    const auto columns = MapSizeColumns(row);
+    for (size_t k = 0; k < columns.size(); ++k) {
+        if (!columns[k]->empty() && columns[k]->front() != 0) {
+            sizes.push_back(static_cast<int32_t>(k) + 1);
+        }
+    }
+    return sizes;
 }
 
 int32_t BattleDataManager::RandomNumByArray(const std::vector<int32_t>& array) {

@@ -118,6 +118,10 @@ public:
     int32_t GetMonsterAllCount();
     // For a range [a, b]: 0 when a is 0, else a random integer from a to b.
     static int32_t RandomNumByArray(const std::vector<int32_t>& array);
+    // The enemy ranges of map sizes 1 to 5 in a row of Table_Star (map1 to map5).
+    static std::array<const std::vector<int32_t>*, 5> MapSizeColumns(const Table_Star& row);
+    // The map sizes the row offers, ascending: those whose range starts above 0.
+    static std::vector<int32_t> OfferedMapSizes(const Table_Star& row);
     // The elements in random order; the argument is left unchanged.
     template <class T>
     static std::vector<T> RandomSort(const std::vector<T>& list);

@@ -56,20 +56,19 @@ void BattleObjectManager::InitData() {
     battleSoldierList.clear();
 }
 
-std::string BattleObjectManager::SoldierTemplatePath(int32_t soldierId,
-                                                     BattleArray battleArray) const {
+std::string BattleObjectManager::SoldierTemplatePath(int32_t soldierId, bool original) {
     const std::string id = std::to_string(soldierId);
-    std::string path = "Soldier/Soldier" + id + "/Soldier" + id;
+    return "Soldier/Soldier" + id + "/Soldier" + id + (original ? "_Original" : "");
+}
+
+std::string BattleObjectManager::TemplatePathFor(int32_t soldierId, BattleArray battleArray) const {
     const BattleDataManager* data = BattleDataManager::TryGet();
-    if (battleArray == BattleArray::Blue && data &&
-        data->CurrentGamePlayMode == GamePlayMode::Double) {
-        path += "_Original";
-    }
-    return path;
+    return SoldierTemplatePath(soldierId, battleArray == BattleArray::Blue && data &&
+                                              data->CurrentGamePlayMode == GamePlayMode::Double);
 }
 
 bool BattleObjectManager::HasSoldierTemplate(int32_t soldierId, BattleArray battleArray) const {
-    return engine::Resources::Exists<engine::Template>(SoldierTemplatePath(soldierId, battleArray));
+    return engine::Resources::Exists<engine::Template>(TemplatePathFor(soldierId, battleArray));
 }
 
 IndividualAttribute* BattleObjectManager::CreateSolider(int32_t soldierId, engine::Transform* root,
@@ -78,7 +77,7 @@ IndividualAttribute* BattleObjectManager::CreateSolider(int32_t soldierId, engin
     if (!root) root = soldierRoot.get();
     const engine::Vector3 position = root ? root->TransformPoint(localPosition) : localPosition;
     engine::GameObject* unit = InstantiateAt(
-        SoldierTemplatePath(soldierId, battleArray), soldierRoot.get(),
+        TemplatePathFor(soldierId, battleArray), soldierRoot.get(),
         [position](engine::GameObject& object) { object.transform().SetPosition(position); });
     if (!unit) return nullptr;
     auto& attribute = unit->AddComponent<IndividualAttribute>();

@@ -53,6 +53,8 @@ public:
     IndividualAttribute* CreateSolider(int32_t soldierId, engine::Transform* root,
                                        const engine::Vector3& localPosition,
                                        BattleArray battleArray);
+    // "Soldier/Soldier<id>/Soldier<id>", with "_Original" appended for an original template.
+    static std::string SoldierTemplatePath(int32_t soldierId, bool original);
     // Whether kind `soldierId` of `battleArray` has a unit template in this battle's mode.
     bool HasSoldierTemplate(int32_t soldierId, BattleArray battleArray) const;
     // Every registered unit that exists, is of `battleArray` and has a bullet point, in
@@ -109,6 +111,7 @@ private:
     // start lifetime set to `particleValue` unless that is 1; null (logged) without a template.
     engine::GameObject* InstantiateEffect(const std::string& name, engine::Transform* parent,
                                           const engine::Vector3& position, float particleValue);
-    // "Soldier/Soldier<id>/Soldier<id>", with "_Original" for own units in Double mode.
-    std::string SoldierTemplatePath(int32_t soldierId, BattleArray battleArray) const;
+    // The template of a unit of this kind and side in the running battle: "_Original" for own
+    // units in Double mode.
+    std::string TemplatePathFor(int32_t soldierId, BattleArray battleArray) const;
 };

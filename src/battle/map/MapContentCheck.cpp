@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle/flow/BattleDataManager.h"
+#include "battle/flow/BattleObjectManager.h"
 #include "battle/flow/BattleSceneControl.h"
 #include "battle/map/MapChoice.h"
 #include "battle/map/MapCreate.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int32_t kShopStopSize = 1;
-constexpr int32_t kLargestSize = 5;
 // Difficulties above 7 draw their map size from 1 to 3.
 constexpr int32_t kHardSizes = 3;
 constexpr int32_t kCustomChanceDraws = 100;
@@ -35,12 +35,8 @@ std::vector<int32_t> SizesOf(const ConfigData& config, int32_t diff) {
     }
     const auto row = static_cast<size_t>(diff - 1);
     if (row >= config.Table_Star.size() || !config.Table_Star[row]) return sizes;
-    const Table_Star& star = *config.Table_Star[row];
-    const std::array<const std::vector<int32_t>*, kLargestSize> columns = {
-        &star.map1, &star.map2, &star.map3, &star.map4, &star.map5};
-    for (int32_t size = 1; size <= kLargestSize; ++size) {
-        const std::vector<int32_t>& range = *columns[static_cast<size_t>(size - 1)];
-        if (!range.empty() && range[0] != 0) sizes.push_back(size);
+    for (const int32_t size : BattleDataManager::OfferedMapSizes(*config.Table_Star[row])) {
+        sizes.push_back(size);
     }
     return sizes;
 }
@@ -59,11 +55,6 @@ void AddMapPaths(int32_t diff, int32_t size, std::set<std::string>& paths) {
             if (!choice.path.empty()) paths.insert(choice.path);
         }
     }
-}
-
-std::string UnitPath(int32_t kind) {
-    const std::string id = std::to_string(kind);
-    return "Soldier/Soldier" + id + "/Soldier" + id;
 }
 
 }  // namespace
@@ -85,11 +76,11 @@ std::vector<std::string> MapContentCheck::RequiredPaths(const ConfigData& config
     for (const char* name : kMapObjects) paths.insert(std::string("Stage/") + name);
     for (const auto& soldier : config.Table_Soldier) {
         if (!soldier) continue;
-        paths.insert(UnitPath(soldier->id));
-        paths.insert(UnitPath(soldier->id) + "_Original");
+        paths.insert(BattleObjectManager::SoldierTemplatePath(soldier->id, false));
+        paths.insert(BattleObjectManager::SoldierTemplatePath(soldier->id, true));
     }
     for (const auto& monster : config.Table_Monster) {
-        if (monster) paths.insert(UnitPath(monster->id));
+        if (monster) paths.insert(BattleObjectManager::SoldierTemplatePath(monster->id, false));
     }
     return {paths.begin(), paths.end()};
 }

@@ -55,8 +55,9 @@ void SpawnArea::InitArea() {
     const auto count = static_cast<int32_t>(soldiers.size()) + 1;
 
     const engine::Vector3 leaderSlot = BattleDataManager::GetSoldierOffset(0, count);
-    if (IndividualAttribute* leader = objects.CreateSolider(
-            isDouble ? kDoubleLeaderId : kHeroId, nullptr, spawn + leaderSlot, BattleArray::Blue)) {
+    if (IndividualAttribute* leader =
+            objects.CreateSolider(isDouble ? kDoubleLeaderId : BattleObjectManager::kHeroId,
+                                  nullptr, spawn + leaderSlot, BattleArray::Blue)) {
         leader->RefurbishOffset(leaderSlot);
     }
     for (int32_t i = 0; i < static_cast<int32_t>(soldiers.size()); ++i) {
@@ -83,7 +84,7 @@ void SpawnArea::ApplySavedBuffs() {
             if (buffId == kAirmanBuffId) {
                 engine::Transform* controlPoint = objects.ControlPoint();
                 objects.CreateSolider(
-                    kAirmanId, nullptr,
+                    IndividualAttribute::kAirmanId, nullptr,
                     controlPoint ? controlPoint->position() : transform().position(),
                     BattleArray::Blue);
                 objects.RefurbishOffset();

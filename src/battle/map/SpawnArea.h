@@ -14,10 +14,8 @@ class SpawnArea final : public engine::Component {
     QV_TYPE(SpawnArea)
 
 public:
-    // Leaders of the two modes, the Airman kind and the saved buff that stands for one.
-    static constexpr int32_t kHeroId = 1000;
+    // The leader of Double mode, and the saved buff that stands for one Airman.
     static constexpr int32_t kDoubleLeaderId = 1001;
-    static constexpr int32_t kAirmanId = 1101;
     static constexpr int32_t kAirmanBuffId = 18;
 
     // Brings in the squad.

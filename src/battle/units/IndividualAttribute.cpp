@@ -33,8 +33,6 @@ QV_REGISTER_TYPE(IndividualAttribute, engine::Component);
 
 namespace {
 
-constexpr int32_t kHeroId = 1000;
-constexpr int32_t kAirmanId = 1101;
 constexpr int32_t kAllyId = 1201;
 constexpr int32_t kShieldEnemyId = 2002;
 constexpr int32_t kRunnerId = 2004;
@@ -140,7 +138,7 @@ void IndividualAttribute::InitRoot() {
 
 void IndividualAttribute::InitData(int32_t soldierId, BattleArray battleArray) {
     AttributeId = soldierId;
-    if (soldierId == kHeroId) {
+    if (soldierId == BattleObjectManager::kHeroId) {
         const BattleDataManager* data = BattleDataManager::TryGet();
         const PlayerModel::PlayerChaInfo info =
             data ? data->GetChaInfo() : PlayerModel::PlayerChaInfo{};
@@ -265,7 +263,7 @@ void IndividualAttribute::RefurbishOffset(const engine::Vector3& offset) {
 
 float IndividualAttribute::MaxHp() const {
     if (CurrentBattleArray == BattleArray::Blue && IsDoubleMode()) return LiveSquadCount();
-    return WithBuffs(BuffType::MaxHPChange, maxHp);
+    return GetAdditionValue(BuffType::MaxHPChange, maxHp);
 }
 
 float IndividualAttribute::CurrentHp() const {
@@ -279,24 +277,19 @@ void IndividualAttribute::SynCurrentHp() {
 }
 
 float IndividualAttribute::CurrentAttack() const {
-    return WithBuffs(BuffType::AtkChange, BaseAttack);
+    return GetAdditionValue(BuffType::AtkChange, BaseAttack);
 }
 
 float IndividualAttribute::CurrentAtkSpeed() const {
-    return WithBuffs(BuffType::AtkSpeedChange, BaseAtkSpeed);
+    return GetAdditionValue(BuffType::AtkSpeedChange, BaseAtkSpeed);
 }
 
 float IndividualAttribute::CurrentAtkDistance() const {
-    return WithBuffs(BuffType::AtkDistanceChange, BaseAttackDistance);
+    return GetAdditionValue(BuffType::AtkDistanceChange, BaseAttackDistance);
 }
 
 float IndividualAttribute::CurrentMoveSpeed() const {
-    return WithBuffs(BuffType::MoveSpeedChange, BaseMoveSpeed);
-}
-
-float IndividualAttribute::WithBuffs(BuffType type, float base) const {
-    const IndividualBuff* buffs = Buffs();
-    return buffs ? buffs->GetAdditionValue(type, base) : base;
+    return GetAdditionValue(BuffType::MoveSpeedChange, BaseMoveSpeed);
 }
 
 IndividualBuff* IndividualAttribute::Buffs() const {

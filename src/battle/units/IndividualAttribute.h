@@ -26,6 +26,8 @@ class IndividualAttribute : public engine::Component {
     QV_TYPE(IndividualAttribute)
 
 public:
+    // The Airman kind, the one unit of movement class Airman.
+    static constexpr int32_t kAirmanId = 1101;
     // Seconds from a unit's death to the removal of its object.
     static constexpr float kDeathRemoveDelay = 2.5f;
 
@@ -148,8 +150,6 @@ private:
     IndividualBuff* Buffs() const;
     // The contact rule for a touch by `other`'s object.
     void TouchedBy(engine::GameObject& other);
-    // The statistic `base` with the buffs of `type` applied.
-    float WithBuffs(BuffType type, float base) const;
     void InitEnemyData(int32_t soldierId);
     void InitTableSoldierData(int32_t soldierId);
     void InitPlayerSoldierData(int32_t soldierId);

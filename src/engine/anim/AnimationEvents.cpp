@@ -68,7 +68,7 @@ int AnimationEvents::Send(GameObject& object, const AnimationEvent& event) {
             const Receiver* receiver = ReceiverFor(receivers, component);
             if (!receiver) continue;
             ++received;
-            Guard("AnimationEvent '" + event.functionName + "'",
+            Guard([&event] { return "AnimationEvent '" + event.functionName + "'"; },
                   [receiver, &component, &event] { receiver->invoke(component, event); });
         }
     }

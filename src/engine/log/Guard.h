@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -13,14 +14,19 @@ namespace engine {
 void LogEscaped(std::string_view what, const std::exception_ptr& error);
 
 // Runs `call`, logging what it throws; returns false when it threw. `what` is anything a
-// string_view is made from, and is read only when the call threw.
+// string_view is made from, or a callable that makes the label; either is read only when the
+// call threw.
 template <class What, class Call>
 bool Guard(const What& what, Call&& call) {
     try {
         std::forward<Call>(call)();
         return true;
     } catch (...) {
-        LogEscaped(what, std::current_exception());
+        if constexpr (std::is_invocable_v<const What&>) {
+            LogEscaped(what(), std::current_exception());
+        } else {
+            LogEscaped(what, std::current_exception());
+        }
         return false;
     }
 }

@@ -45,8 +45,6 @@ public:
     void Add(NavAgent& agent);
     // Takes an agent out of the pass.
     void Remove(NavAgent& agent);
-    // How many agents the pass steps.
-    size_t agentCount() const { return agents_.size(); }
     // Steps every listed agent once, in list order, by `deltaTime` scaled seconds; nothing
     // happens when no time passes.
     void StepAgents(float deltaTime);

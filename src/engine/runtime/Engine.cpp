@@ -26,10 +26,6 @@ constexpr FrameStep kFrameOrder[] = {
 
 }  // namespace
 
-FrameOrder Engine::frameOrder() {
-    return kFrameOrder;
-}
-
 Engine::Engine() {
     InputPhase::Install(world_);
     world_.Service<EffectsSubmitter>();

@@ -16,9 +16,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The frame table every world runs.
-    static FrameOrder frameOrder();
-
     World& world() { return world_; }
     WebRequestQueue& web() { return web_; }
     void Frame(float unscaledDelta) { world_.Frame(unscaledDelta); }

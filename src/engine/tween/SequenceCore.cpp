@@ -95,7 +95,7 @@ void SequenceCore::Traverse(float from, float to, bool callbacks) {
                 // Callbacks run when passed forwards, once per loop.
                 if (callbacks && !item.done) {
                     item.done = true;
-                    Call(item.callback, "sequence callback");
+                    Call(item.callback, "Tween sequence callback");
                 }
                 continue;
             }
@@ -123,10 +123,10 @@ void SequenceCore::Apply(Item& item, float at, bool forward, bool callbacks) {
         return;
     }
     if (!callbacks) return;
-    Call(tween.onUpdate, "update callback");
+    Call(tween.onUpdate, "Tween update callback");
     if (forward && !item.done && position >= tween.FullDuration()) {
         item.done = true;
-        Call(tween.onComplete, "completion callback");
+        Call(tween.onComplete, "Tween completion callback");
     }
 }
 

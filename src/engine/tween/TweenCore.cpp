@@ -50,7 +50,7 @@ TweenCore::LoopPoint TweenCore::Locate(double position) const {
 
 void TweenCore::Call(const std::function<void()>& callback, const char* what) {
     if (!callback) return;
-    Guard(std::string("Tween ") + what, callback);
+    Guard(what, callback);
 }
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void TweenManager::Complete(TweenCore& core) {
         end = (std::floor(position / loop) + 1.0) * loop;
     }
     if (!core.Goto(end, true) || core.killed) return;
-    TweenCore::Call(core.onComplete, "completion callback");
+    TweenCore::Call(core.onComplete, "Tween completion callback");
 }
 
 void TweenManager::Kill(Id id, bool complete) {
@@ -149,10 +149,10 @@ TweenManager::Outcome TweenManager::Advance(TweenCore& core, float delta) {
     if (!core.Goto(position, true)) return Outcome::Ended;
     // A sequence callback on the way may have killed it.
     if (core.killed) return Outcome::Running;
-    TweenCore::Call(core.onUpdate, "update callback");
+    TweenCore::Call(core.onUpdate, "Tween update callback");
     if (core.killed || position < core.FullDuration()) return Outcome::Running;
     core.completing = true;
-    TweenCore::Call(core.onComplete, "completion callback");
+    TweenCore::Call(core.onComplete, "Tween completion callback");
     return Outcome::Ended;
 }
 
