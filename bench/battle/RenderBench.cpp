@@ -39,13 +39,6 @@ constexpr std::array<int, 22> kKinds = {1000, 1001, 1002, 1003, 1004, 1005, 1006
                                         1008, 1009, 1010, 1011, 1013, 1014, 1015, 1101,
                                         1201, 2001, 2002, 2003, 2004, 2005};
 
-std::string ThreadCount() {
-    if (const char* env = std::getenv("LP_NUM_THREADS"); env && *env) {
-        return std::string("LP_NUM_THREADS=") + env;
-    }
-    return "LP_NUM_THREADS unset: " + std::to_string(std::thread::hardware_concurrency()) + " CPUs";
-}
-
 std::shared_ptr<engine::Material> Lit(float r, float g, float b) {
     return std::make_shared<engine::Material>(engine::ShaderKind::Lit, engine::Color(r, g, b));
 }
@@ -150,7 +143,7 @@ void BM_BattleOffscreen(benchmark::State& state) {
         state.counters["draw_calls"] = stats.drawCalls;
         state.counters["instances"] = stats.instances;
         state.counters["vertices"] = static_cast<double>(stats.vertices);
-        state.SetLabel(engine::Display::rendererName() + ", " + ThreadCount());
+        state.SetLabel(engine::Display::rendererName() + ", " + bench_support::ThreadCount());
     }
     engine::Display::Close();
 }

@@ -25,13 +25,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-std::string ThreadCount() {
-    if (const char* env = std::getenv("LP_NUM_THREADS"); env && *env) {
-        return std::string("LP_NUM_THREADS=") + env;
-    }
-    return "LP_NUM_THREADS unset: " + std::to_string(std::thread::hardware_concurrency()) + " CPUs";
-}
-
 engine::MeshRenderer& AddMesh(GameObject& object, engine::PrimitiveType type,
                               const std::shared_ptr<engine::Material>& material) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
@@ -100,7 +93,7 @@ void BM_SoldiersOffscreen(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate);
         state.counters["draw_calls"] = stats.drawCalls;
         state.counters["instances"] = stats.instances;
-        state.SetLabel(engine::Display::rendererName() + ", " + ThreadCount());
+        state.SetLabel(engine::Display::rendererName() + ", " + bench_support::ThreadCount());
     }
     engine::Display::Close();
 }

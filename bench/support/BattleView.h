@@ -1,6 +1,10 @@
-// The view the render benchmarks draw through: a main camera looking down at 50 degrees from
-// `position`, clearing to a sky colour, and one sun.
+// What the render benchmarks share: the view they draw through (a main camera looking down at
+// 50 degrees, clearing to a sky colour, and one sun) and the label naming the rasteriser threads.
 #pragma once
+
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
@@ -9,6 +13,15 @@
 
 namespace bench_support {
 
+// The software rasteriser's thread setting, for a benchmark's label.
+inline std::string ThreadCount() {
+    if (const char* env = std::getenv("LP_NUM_THREADS"); env && *env) {
+        return std::string("LP_NUM_THREADS=") + env;
+    }
+    return "LP_NUM_THREADS unset: " + std::to_string(std::thread::hardware_concurrency()) + " CPUs";
+}
+
+// A main camera at `position` looking down at 50 degrees, clearing to a sky colour, and a sun.
 inline void CreateBattleView(const engine::Vector3& position) {
     engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");

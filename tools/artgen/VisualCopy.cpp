@@ -44,25 +44,4 @@ std::optional<Json> VisualCopy(const Json& object, int layer, MaterialTinter& ma
     return copy;
 }
 
-Json* FindChild(Json& root, const std::string& path) {
-    Json* at = &root;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string name = path.substr(start, end - start);
-        if (!at->contains("children")) return nullptr;
-        Json* next = nullptr;
-        for (Json& child : (*at)["children"]) {
-            if (child.value("name", std::string()) == name) {
-                next = &child;
-                break;
-            }
-        }
-        if (!next) return nullptr;
-        at = next;
-        start = end + 1;
-    }
-    return at;
-}
-
 }  // namespace artgen

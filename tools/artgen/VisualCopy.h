@@ -19,7 +19,4 @@ Json ReadTemplate(const std::filesystem::path& resources, const std::string& pat
 // The drawing part of `object` on `layer`, or nothing when no object of it draws.
 std::optional<Json> VisualCopy(const Json& object, int layer, MaterialTinter& materials);
 
-// The object at slash path `path` below `root` (its children by name), or null.
-Json* FindChild(Json& root, const std::string& path);
-
 }  // namespace artgen

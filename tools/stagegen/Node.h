@@ -37,7 +37,6 @@ public:
     Node& Child(Node child);
 
     const std::string& name() const { return name_; }
-    const std::vector<Node>& children() const { return children_; }
     nlohmann::json ToJson() const;
 
 private:

@@ -36,7 +36,6 @@ Node Pill(std::string_view paint, const Vec3& centre, float diameter, float heig
 Node Disc(std::string_view paint, float x, float z, float diameter, float y = 0.01f);
 
 nlohmann::json SolidBox(const Vec3& centre, const Vec3& size);
-nlohmann::json TriggerBox(const Vec3& centre, const Vec3& size);
 nlohmann::json TriggerSphere(const Vec3& centre, float radius);
 nlohmann::json Shadow(float radius, float opacity = 0.35f);
 
