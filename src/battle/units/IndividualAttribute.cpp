@@ -9,11 +9,12 @@
 #include "battle/control/BloodAccount.h"
 #include "battle/flow/BattleDataManager.h"
 #include "battle/flow/BattleObjectManager.h"
+#include "battle/units/IndividualAttack.h"
 #include "battle/units/IndividualBuff.h"
-#include "battle/units/IndividualSeeker.h"
-#include "battle/units/LogOnce.h"
+#include "battle/units/IndividualMove.h"
 #include "battle/units/PopupText.h"
 #include "battle/units/PropsType.h"
+#include "battle/units/SoldierAnimatorControl.h"
 #include "battle/units/TableRead.h"
 #include "core/data/ConfigReader.h"
 #include "core/data/PlayerCtr.h"
@@ -66,10 +67,6 @@ bool IsDoubleMode() {
 float LiveSquadCount() {
     const BattleObjectManager* objects = BattleObjectManager::TryGet();
     return objects ? static_cast<float>(objects->GetSoldier(BattleArray::Blue).size()) : 0;
-}
-
-void ReportMissingMovement() {
-    LogOnce::Error("IndividualMove", "Unit movement is not built yet: units stand still");
 }
 
 std::string Column(const char* table, int32_t id, const char* column) {
@@ -236,11 +233,11 @@ void IndividualAttribute::InitPlayerSoldierData(int32_t soldierId) {
 }
 
 void IndividualAttribute::InitComponent() {
-    ReportMissingMovement();
-    gameObject().AddComponent<IndividualSeeker>();
-    LogOnce::Error("SoldierAnimatorControl",
-                   "Animation relays are not built yet: units play no attack events");
-    LogOnce::Error("IndividualAttack", "The attack loop is not built yet: units do not fire");
+    gameObject().AddComponent<IndividualMove>().InitMove();
+    if (MeshRoot) MeshRoot->gameObject().AddComponent<SoldierAnimatorControl>();
+    auto* attack = static_cast<IndividualAttack*>(gameObject().AddComponent(
+        "Soldier" + std::to_string(AttributeId), IndividualAttack::StaticType().name));
+    if (attack) attack->InitAttack();
     auto& buffs = gameObject().AddComponent<IndividualBuff>();
     if (AttributeId != kShieldEnemyId) return;
     BuffData free;
@@ -438,7 +435,7 @@ void IndividualAttribute::TouchedBy(engine::GameObject& other) {
 void IndividualAttribute::StopActing() {
     CanAttack = false;
     if (auto* capsule = GetComponent<engine::CapsuleCollider>()) capsule->SetEnabled(false);
-    ReportMissingMovement();
+    if (auto* move = GetComponent<IndividualMove>()) move->StopFollowTarget();
 }
 
 void IndividualAttribute::DestorySelf() {
@@ -469,6 +466,7 @@ engine::Task IndividualAttribute::DeathTask() {
         }
         NamedBroadcast::To({"FinishArea", "BattleMainWindow"}, GameEventType::ENEMY_DIE);
     }
+    if (auto* attack = GetComponent<IndividualAttack>()) attack->DestroyEffectList();
     co_await engine::WaitSeconds{kDeathRemoveDelay};
     if (AttributeId != kBossId) ShowDeathEffect("EnemyDeathEffect");
     engine::Object::Destroy(&gameObject());

@@ -1,0 +1,13 @@
+// AoeCircleKeep: a lingering zone: creates the zone effect at the target position and makes it hurt
+// what enters it.
+#pragma once
+
+#include "battle/effects/AttackEffectBase.h"
+
+class AoeCircleKeep : public AttackEffectBase {
+public:
+    using AttackEffectBase::AttackEffectBase;
+
+    void RunAttackEffect(IndividualAttribute* target,
+                         const engine::Vector3& targetPosition) override;
+};

@@ -1,0 +1,3 @@
+#include "battle/effects/AoeSector.h"
+
+void AoeSector::RunAttackEffect(IndividualAttribute*, const engine::Vector3&) {}

@@ -1,0 +1,3 @@
+#include "battle/effects/BuffBullet.h"
+
+void BuffBullet::RunAttackEffect(IndividualAttribute*, const engine::Vector3&) {}

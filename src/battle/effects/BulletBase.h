@@ -1,0 +1,37 @@
+// BulletBase: the projectile family's base component. It keeps the record it was given, hurts the
+// first unit of the opposing side its trigger touches (running the record's attack effect there),
+// ends on a layer-8 collider, and flies by its BulletRun task; the plain base flies nothing.
+#pragma once
+
+#include "battle/effects/BulletData.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+class IndividualAttribute;
+
+class BulletBase : public engine::Component {
+    QV_TYPE(BulletBase)
+
+public:
+    // Distance to the lock position below which a projectile has arrived.
+    static constexpr float kArriveDistance = 0.1f;
+
+    // The record it was given.
+    BulletData bulletData;
+    // The point it flies to.
+    engine::Vector3 currentLockPosition;
+    // The unit it may follow.
+    engine::Ref<IndividualAttribute> currentLockTarget;
+
+    // Stores the record and starts the flight (its first step runs at once).
+    void InitBullet(BulletData data);
+    // Stops the flight, destroys the projectile and unregisters it.
+    void DestroySelf();
+
+    void OnTriggerEnter(engine::Collider& other) override;
+
+protected:
+    // The per-frame flight; the base waits one frame and ends.
+    virtual engine::Task BulletRun();
+};
