@@ -223,10 +223,11 @@ TEST_F(BattleScenarioTest, RepeatedTearDownsAndACreateDuringABattleLeaveOneBattl
     Frames(30);
     TearDown(false);
     Frames(120);
-    EXPECT_EQ(Battles().size(), 1u);
-    Frames(120);
     ASSERT_EQ(Battles().size(), 1u);
+    // Checked before the fight thins the enemy groups out.
     ExpectBuilt(*Battles()[0], "Ground07(Clone)", 1);
+    Frames(120);
+    EXPECT_EQ(Battles().size(), 1u);
     EXPECT_EQ(CountLog(engine::LogLevel::Error, "a battle is already running"), 1);
     EXPECT_EQ(CountLog(engine::LogLevel::Exception), 0);
 }

@@ -3,75 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "EffectParts.h"
 #include "TemplateJson.h"
 
 namespace artgen {
 
 namespace {
 
-// Effects are drawn by every camera that shows the battle's default layer.
-constexpr int kEffectLayer = 0;
 // The shield and the aura hang from a unit's "EffectRoot", half-way up the unit: their feet are
 // this far below it.
 constexpr double kFeet = -0.52;
-// Emitters point their cone along +z; this turns +z upwards.
-constexpr Vec3 kUp{-90.0, 0.0, 0.0};
-
-// One particle system: emission from a point into a cone, for `duration` seconds at `rate`.
-struct Emitter {
-    std::string name;
-    Vec3 position;
-    Vec3 euler = kUp;
-    double coneAngle = 180.0;
-    double duration = 0.2;
-    bool loop = false;
-    double rate = 100.0;
-    double lifetime = 1.0;
-    double speed = 1.0;
-    double size = 0.5;
-    std::string color;
-};
-
-Json EmitterObject(const Emitter& e) {
-    Json object = Object(e.name, kEffectLayer);
-    Place(object, e.position, e.euler);
-    const double emitted = e.rate * e.duration;
-    const int maxParticles =
-        e.loop ? static_cast<int>(e.rate * e.lifetime) + 4 : static_cast<int>(emitted) + 4;
-    AddComponent(object, "ParticleSystem",
-                 {{"duration", e.duration},
-                  {"loop", e.loop},
-                  {"startLifetime", e.lifetime},
-                  {"startSpeed", e.speed},
-                  {"startSize", e.size},
-                  {"startColor", e.color},
-                  {"emissionRate", e.rate},
-                  {"maxParticles", maxParticles},
-                  {"coneAngle", e.coneAngle}});
-    return object;
-}
-
-// A burst that stops emitting after `stopAfter` seconds and is destroyed `destroyAfter`
-// seconds later, once its particles have played out.
-Json SelfRemovingBurst(const std::string& name, double stopAfter, double destroyAfter,
-                       const std::vector<Emitter>& emitters) {
-    Json root = Object(name, kEffectLayer);
-    Place(root, {});
-    AddComponent(root, "SkillEffectAutoRemove",
-                 {{"removeType", 0},
-                  {"ParticleDisableDelay", stopAfter},
-                  {"ObjectDestroyDelay", destroyAfter}});
-    for (const Emitter& e : emitters) AddChild(root, EmitterObject(e));
-    return root;
-}
-
-Json MeshObject(const std::string& name, Primitive primitive, const std::string& material,
-                const Vec3& position, const Vec3& scale) {
-    Json object = Object(name, kEffectLayer);
-    Place(object, position, {}, scale);
-    AddComponent(object, "MeshRenderer", MeshRendererFields(primitive, material));
-    return object;
-}
 
 // A unit's death: a puff of smoke that drifts up and thins out behind a ball of fire, a white
 // flash, sparks and bits thrown up; 0.2 s of emission, gone 1.5 s later. Later emitters draw

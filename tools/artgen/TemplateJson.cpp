@@ -42,11 +42,11 @@ Json MeshRendererFields(Primitive primitive, const std::string& material) {
 }
 
 void WriteResource(const std::filesystem::path& root, const std::string& resourcePath,
-                   const std::string& extension, const Json& content) {
+                   const std::string& extension, const Json& content, int indent) {
     const std::filesystem::path file = root / (resourcePath + extension);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
-    out << content.dump(1) << '\n';
+    out << content.dump(indent) << '\n';
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 

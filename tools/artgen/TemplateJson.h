@@ -33,9 +33,10 @@ Json& AddChild(Json& object, Json child);
 // A mesh renderer of a primitive drawn with the material at resource path `material`.
 Json MeshRendererFields(Primitive primitive, const std::string& material);
 
-// Writes `content` to <root>/<resource path> + extension, creating folders; throws on failure.
+// Writes `content` to <root>/<resource path> + extension, creating folders, indented by
+// `indent` (-1: on one line, for bulky data); throws on failure.
 void WriteResource(const std::filesystem::path& root, const std::string& resourcePath,
-                   const std::string& extension, const Json& content);
+                   const std::string& extension, const Json& content, int indent = 1);
 // A material file: shader "lit", "unlit" or "transparent" and a "#RRGGBBAA" colour.
 Json MaterialJson(const std::string& shader, const std::string& color);
 

@@ -58,6 +58,8 @@ void WriteUnit(const UnitLook& u, MaterialBook& book, const std::filesystem::pat
         cannon->components.push_back(
             {{"type", "Animator"},
              {"fields", {{"controller", folder + "Mortar" + std::to_string(u.id)}}}});
+        // The mortar's events reach the attack through this relay, two levels below the wall.
+        cannon->components.push_back({{"type", "SoldierAnimatorControl"}});
         const Json mortar = MortarController(u);
         Save(resources / folder / ("Mortar" + std::to_string(u.id) + ".controller.json"), mortar);
         AddMoving(mortar, rig::kModel + "/" + cannonPath, moving);

@@ -1,5 +1,7 @@
 #include "BaseMap.h"
 
+#include <string>
+
 #include "Palette.h"
 #include "Shapes.h"
 
@@ -27,6 +29,14 @@ nlohmann::json Centred(float x, float y, float size) {
             {"anchorMax", {0.5, 0.5}},
             {"anchoredPosition", {x, y}},
             {"sizeDelta", {size, size}}};
+}
+
+// The joystick's path from the template root.
+const std::string kJoystickPath = "ControlRoot/Joystick";
+
+// A reference field to the object at `path` from the template root.
+nlohmann::json Ref(const std::string& path) {
+    return {{"ref", path}};
 }
 
 nlohmann::json Picture(const char* sprite, const char* colour) {
@@ -63,6 +73,14 @@ Node Joystick() {
     ring.Child(std::move(handle));
     ring.Child(std::move(direction));
     joystick.Child(std::move(ring));
+    joystick.Add(
+        Component("Joystick", {{"maxRadius", 38},
+                               {"activatedAxis", 0},
+                               {"dynamic", true},
+                               {"showDirectionArrow", true},
+                               {"handle", Ref(kJoystickPath + "/BackGround/Handle")},
+                               {"backGround", Ref(kJoystickPath + "/BackGround")},
+                               {"directionArrow", Ref(kJoystickPath + "/BackGround/Direction")}}));
     return joystick;
 }
 
@@ -78,6 +96,9 @@ Node ControlPoint() {
     mainRoot.Scale({1.0f / kMarkerDiameter, 1.0f / kMarkerThickness, 1.0f / kMarkerDiameter});
     mainRoot.Child(Node("EffectRoot"));
     point.Child(std::move(mainRoot));
+    nlohmann::json joystick = Ref(kJoystickPath);
+    joystick["component"] = "Joystick";
+    point.Add(Component("ThirdPersonSolution", {{"joystick", joystick}}));
     return point;
 }
 

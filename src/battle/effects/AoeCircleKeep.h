@@ -6,6 +6,9 @@
 
 class AoeCircleKeep : public AttackEffectBase {
 public:
+    // Seconds the zone emits, and again until it is removed.
+    static constexpr float kKeepTime = 1.5f;
+
     using AttackEffectBase::AttackEffectBase;
 
     void RunAttackEffect(IndividualAttribute* target,

@@ -3,7 +3,10 @@
 // ends on a layer-8 collider, and flies by its BulletRun task; the plain base flies nothing.
 #pragma once
 
+#include <optional>
+
 #include "battle/effects/BulletData.h"
+#include "battle/units/BattleArray.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -16,6 +19,8 @@ class BulletBase : public engine::Component {
 public:
     // Distance to the lock position below which a projectile has arrived.
     static constexpr float kArriveDistance = 0.1f;
+    // Colliders on this layer stop projectiles.
+    static constexpr int kObstacleLayer = 8;
 
     // The record it was given.
     BulletData bulletData;
@@ -34,4 +39,19 @@ public:
 protected:
     // The per-frame flight; the base waits one frame and ends.
     virtual engine::Task BulletRun();
+    // Stops following for good once the target is gone; while following, aims at its hit point.
+    void FollowTarget();
+    // A projectile without speed would fly for ever; it ends at once where it was aimed.
+    bool CannotMove() const { return bulletData.speed <= 0; }
+    // Runs the attack effect with no target at the lock position and ends the projectile.
+    void Arrive();
+
+private:
+    // Runs the record's attack effect, if any, on `target` at `position`.
+    void RunAttackEffect(IndividualAttribute* target, const engine::Vector3& position) const;
+    // The hit rule for a unit the trigger touched.
+    void HitUnit(IndividualAttribute& unit);
+
+    // The shooter's side, kept at launch so a shot outlives its shooter; none without a shooter.
+    std::optional<BattleArray> originBattleArray_;
 };

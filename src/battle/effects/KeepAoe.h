@@ -8,6 +8,9 @@ class KeepAoe : public engine::Component {
     QV_TYPE(KeepAoe)
 
 public:
+    // The layer of the units the zone hurts, whoever made it.
+    static constexpr const char* kEnemyLayer = "Enemy";
+
     // Damage to each unit that enters.
     float damage = 0;
 

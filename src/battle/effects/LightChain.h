@@ -6,6 +6,12 @@
 
 class LightChain : public AttackEffectBase {
 public:
+    // The line drawn for the jump and how long it shows.
+    static constexpr const char* kLineEffect = "LightChain";
+    static constexpr float kLineSeconds = 0.5f;
+    // Pick-ups are never jumped to.
+    static constexpr const char* kPickUpType = "ItemBase";
+
     using AttackEffectBase::AttackEffectBase;
 
     void RunAttackEffect(IndividualAttribute* target,

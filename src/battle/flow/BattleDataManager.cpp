@@ -424,6 +424,20 @@ PlayerModel::PlayerChaInfo BattleDataManager::GetChaInfo() const {
     return player ? player->GetChaInfo() : PlayerModel::PlayerChaInfo{};
 }
 
+float BattleDataManager::GetSquadMoveSpeed() const {
+    const auto player = PlayerCtr::Instance().GetCurPlayerInfo();
+    if (!player) return 0;
+    const BuffConfigModel& buffs = BuffConfigModel::Instance();
+    float factor = 1;
+    for (const auto& [buffId, count] : player->GetCurBattleBuffList()) {
+        const auto* row = buffs.buffConfigDic.find(buffId);
+        if (row && *row && (*row)->buffType == kBuffMoveSpeed) {
+            factor += static_cast<float>(count) * (*row)->buffNum;
+        }
+    }
+    return player->GetChaInfo().moveSpd * factor;
+}
+
 void BattleDataManager::BuffAdd(int32_t buffId) {
     const std::optional<Table_Buff> row = FindBuffRow(buffId);
     if (!row) return;

@@ -142,6 +142,9 @@ public:
     void JoystickHide();
     // The current player's battle statistics.
     PlayerModel::PlayerChaInfo GetChaInfo() const;
+    // The squad's move speed: the player's moveSpd times 1 + the amounts of the battle's saved
+    // move-speed buffs, shared by the steering, the soldiers' joystick step and their walk back.
+    float GetSquadMoveSpeed() const;
 
     // Handler of BUFF_ADD_CHANGE: applies battle buff `buffId` and announces its pop-up.
     void BuffAdd(int32_t buffId);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effects/BulletBase.h"
 #include "battle/effects/ParticleTest.h"
 #include "battle/flow/BattleDataManager.h"
 #include "battle/units/IndividualAttribute.h"
@@ -14,6 +15,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tasks/Waits.h"
 
@@ -53,6 +55,7 @@ void BattleObjectManager::InitRoot() {
 }
 
 void BattleObjectManager::InitData() {
+    battleBulletList.clear();
     battleSoldierList.clear();
 }
 
@@ -125,6 +128,31 @@ void BattleObjectManager::AddBuffToAllSoldier(const BuffData& buff) {
         return;
     }
     for (IndividualAttribute* unit : GetSoldier(BattleArray::Blue)) unit->AddBuff(buff);
+}
+
+engine::GameObject* BattleObjectManager::CreateBullet(IndividualAttribute* attribute,
+                                                      BulletData bulletData) {
+    const engine::Transform* muzzle =
+        attribute->BulletPoint ? attribute->BulletPoint.get() : &attribute->transform();
+    const engine::Vector3 position = muzzle->position();
+    engine::GameObject* object = InstantiateAt(
+        "Soldier/" + bulletData.bulletName, bulletRoot.get(),
+        [position](engine::GameObject& bullet) { bullet.transform().SetPosition(position); });
+    if (!object) return nullptr;
+    // Only a projectile class may fly the shot; any other name gets the plain projectile.
+    const engine::TypeInfo* type = engine::TypeRegistry::Find(bulletData.bulletType);
+    const bool isBullet = type && type->IsA(BulletBase::StaticType());
+    auto* bullet = static_cast<BulletBase*>(
+        object->AddComponent(isBullet ? bulletData.bulletType : "BulletBase"));
+    battleBulletList.emplace_back(bullet);
+    bullet->InitBullet(std::move(bulletData));
+    return object;
+}
+
+void BattleObjectManager::RemoveBullet(const BulletBase* bullet) {
+    const auto found = std::find_if(battleBulletList.begin(), battleBulletList.end(),
+                                    [bullet](const auto& entry) { return entry.get() == bullet; });
+    if (found != battleBulletList.end()) battleBulletList.erase(found);
 }
 
 engine::GameObject* BattleObjectManager::InstantiateEffect(const std::string& name,

@@ -3,7 +3,6 @@
 // each built from an object template by resource path. It tells which units of a side are
 // alive, drops the loot of dead enemies and collects the coins at victory. Objects are not
 // pooled. The registry holds weak handles, so a unit that is gone is never handed out.
-// Projectiles and their registry come with the projectile kinds.
 //
 // Callers outside the battle reach it through TryGet(), which never creates a manager.
 #pragma once
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/effects/BulletData.h"
 #include "battle/units/BattleArray.h"
 #include "battle/units/BuffData.h"
 #include "battle/units/PropsType.h"
@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+class BulletBase;
 class IndividualAttribute;
 
 namespace engine {
@@ -38,6 +39,8 @@ public:
     engine::Ref<engine::Transform> itemRoot;
     // The last hero (kind 1000) created; none in a battle without one.
     engine::Ref<engine::Transform> mainHero;
+    // Registered projectiles, in creation order.
+    std::vector<engine::Ref<BulletBase>> battleBulletList;
     // Registered units and loot boxes, in creation order.
     std::vector<engine::Ref<IndividualAttribute>> battleSoldierList;
     // The squad's control point: child "ControlPoint".
@@ -69,6 +72,13 @@ public:
     void AddBuffToAllSoldier(const BuffData& buff);
     // The squad's control point.
     engine::Transform* ControlPoint() const { return controlPoint.get(); }
+
+    // A projectile from template "Soldier/" + `bulletData.bulletName` at `attribute`'s bullet
+    // point, flown by the component class `bulletType` (a plain BulletBase when that names no
+    // projectile class), started and registered; null without a template.
+    engine::GameObject* CreateBullet(IndividualAttribute* attribute, BulletData bulletData);
+    // Removes the first registry entry of `bullet`.
+    void RemoveBullet(const BulletBase* bullet);
 
     // Effect `name` under `root` at local `position` (moved under the effect root keeping its
     // world position when `isMoveToWorld`), or under the effect root; `particleValue` other than

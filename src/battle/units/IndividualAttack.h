@@ -91,4 +91,17 @@ protected:
     IndividualAttribute* Target() const;
     // Whether the relayed `parent` is this unit's (the boss: its "Shoulders_med_wall").
     bool IsOwnEvent(const engine::Transform* parent) const;
+
+private:
+    // Squad units and the bombers run the target check; other enemies never fire.
+    bool LooksForTargets() const;
+    // 1 / CurrentAtkSpeed; 0 for a unit without attack speed, which never fires.
+    float AttackPeriod() const;
+    // The animator's "Shoot".
+    void SetShoot(bool on);
+    // The rest between two clips: "Shoot" back on afterwards while still in attack state.
+    engine::Task IdlePause(float seconds);
+
+    // The attack events are listened to (from InitAttack until destruction).
+    bool listening_ = false;
 };

@@ -4,6 +4,8 @@
 // distance). It drives the walk blend floats and hands the facing direction to IndividualRotate.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -14,7 +16,9 @@ class IndividualSeeker;
 
 namespace engine {
 class Animator;
-}
+class NavAgent;
+class NavDestination;
+}  // namespace engine
 
 class IndividualMove : public engine::Component {
     QV_TYPE(IndividualMove)
@@ -56,4 +60,17 @@ public:
     void EndAutoBackMove();
     void MoveAttackTarget();
     void FollowTarget();
+
+private:
+    // The formation slot: the control point's position + CurrentOffset (none without a point).
+    std::optional<engine::Vector3> Slot() const;
+    // From the unit to `target`.
+    engine::Vector3 ToTarget(const IndividualAttribute& target) const;
+    // The walk blend floats "MoveHorizontal" and "MoveVertical", when there is an animator.
+    void SetMoveFloats(float horizontal, float vertical);
+
+    engine::Ref<engine::NavAgent> agent_;
+    engine::Ref<engine::NavDestination> destination_;
+    // Registered for JOYSTICK_CHANGE.
+    bool listening_ = false;
 };

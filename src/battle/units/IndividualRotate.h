@@ -16,6 +16,8 @@ class IndividualRotate : public engine::Component {
 public:
     // Fraction of the remaining turn made each frame.
     static constexpr float kTurnBlend = 0.2f;
+    // Degrees off targetDirection from which the unit may not attack.
+    static constexpr float kShootTolerance = 10.0f;
 
     // The direction to face; zero means none.
     engine::Vector3 targetDirection;

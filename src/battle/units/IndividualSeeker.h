@@ -37,4 +37,8 @@ public:
     // The candidate with the smallest gap to the unit (the first of equals); none, with the
     // muzzle effects cleared, for an empty list.
     IndividualAttribute* FindCloseTarget(const std::vector<IndividualAttribute*>& targets);
+
+private:
+    // Removes the muzzle effects of the unit's attack component.
+    void ClearMuzzle() const;
 };
