@@ -31,13 +31,6 @@ class BattleScenarioTest : public WindowScenarioTest {
 protected:
     ~BattleScenarioTest() override { Quit(); }
 
-    static PlayerModel& Player() { return *PlayerCtr::Instance().GetCurPlayerInfo(); }
-    static std::string PathIn(WindowName name, const std::string& child) {
-        const BaseWindow* window = WindowManager::Instance().GetWindow(name);
-        engine::Transform* view = window && window->IsVisible() ? window->GetRoot() : nullptr;
-        engine::Transform* found = view ? view->Find(child) : nullptr;
-        return found ? PathOf(*found) : "(no " + child + ")";
-    }
     void TapLaunch() {
         engine::Random::SetSeed(20240607);
         Tap(PathIn(WindowName::ToBattleWindow, "LowerPart/Btn_toBattle"));

@@ -42,13 +42,6 @@ class CombatScenarioTest : public WindowScenarioTest {
 protected:
     ~CombatScenarioTest() override { Quit(); }
 
-    static PlayerModel& Player() { return *PlayerCtr::Instance().GetCurPlayerInfo(); }
-    static std::string PathIn(WindowName name, const std::string& child) {
-        const BaseWindow* window = WindowManager::Instance().GetWindow(name);
-        engine::Transform* view = window && window->IsVisible() ? window->GetRoot() : nullptr;
-        engine::Transform* found = view ? view->Find(child) : nullptr;
-        return found ? PathOf(*found) : "(no " + child + ")";
-    }
     static BattleObjectManager& Objects() { return *BattleObjectManager::TryGet(); }
     static engine::Transform& ControlPoint() { return *Objects().ControlPoint(); }
     static std::vector<IndividualAttribute*> Units(BattleArray side) {

@@ -21,16 +21,6 @@ class MenuScenarioTest : public WindowScenarioTest {
 protected:
     ~MenuScenarioTest() override { Quit(); }
 
-    static PlayerModel& Player() { return *PlayerCtr::Instance().GetCurPlayerInfo(); }
-    static engine::Transform* View(WindowName name) {
-        const BaseWindow* window = WindowManager::Instance().GetWindow(name);
-        return window && window->IsVisible() ? window->GetRoot() : nullptr;
-    }
-    static std::string PathIn(WindowName name, const std::string& child) {
-        engine::Transform* view = View(name);
-        engine::Transform* found = view ? view->Find(child) : nullptr;
-        return found ? PathOf(*found) : "(no " + child + ")";
-    }
     // Two taps on the launch button that land in the same frame.
     void DoubleTapLaunch() {
         const std::string launch = PathIn(WindowName::ToBattleWindow, "LowerPart/Btn_toBattle");

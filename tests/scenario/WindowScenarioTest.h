@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/data/ConfigReader.h"
+#include "core/data/PlayerCtr.h"
 #include "core/services/SingletonRegistry.h"
 #include "engine/app/Clock.h"
 #include "engine/assets/Scene.h"
@@ -21,6 +22,7 @@
 #include "support/EngineTest.h"
 #include "ui/framework/ScriptCommands.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/framework/WindowManager.h"
 
 class WindowScenarioTest : public testing_support::EngineTest {
 protected:
@@ -68,6 +70,18 @@ protected:
             path = at->gameObject().name() + "/" + path;
         }
         return path;
+    }
+    static PlayerModel& Player() { return *PlayerCtr::Instance().GetCurPlayerInfo(); }
+    // The root of window `name` while it is shown, else null.
+    static engine::Transform* View(WindowName name) {
+        const BaseWindow* window = WindowManager::Instance().GetWindow(name);
+        return window && window->IsVisible() ? window->GetRoot() : nullptr;
+    }
+    // The tap path of `child` in the shown window `name`, or a path that names what is missing.
+    static std::string PathIn(WindowName name, const std::string& child) {
+        engine::Transform* view = View(name);
+        engine::Transform* found = view ? view->Find(child) : nullptr;
+        return found ? PathOf(*found) : "(no " + child + ")";
     }
     engine::ScriptedHost& host() { return static_cast<engine::ScriptedHost&>(link_->host()); }
 

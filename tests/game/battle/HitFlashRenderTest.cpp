@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/OffscreenDisplayTest.h"
+#include "support/UnitCloseUp.h"
 
 namespace {
 
@@ -32,18 +33,7 @@ protected:
         OffscreenDisplayTest::SetUp();
         if (IsSkipped()) return;
         engine::Screen::SetResolution(kWidth, kHeight, false);
-        GameObject& eye = GameObject::Create("Camera");
-        eye.transform().SetPosition({0, 1.1f, -2.6f});
-        eye.transform().SetEulerAngles({12, 0, 0});
-        camera = &eye.AddComponent<engine::Camera>();
-        camera->clearFlags = engine::CameraClearFlags::SolidColor;
-        camera->backgroundColor = Color(0.55f, 0.7f, 0.85f, 1);
-        GameObject& wall = GameObject::Create("Wall");
-        wall.transform().SetPosition({0, 0.5f, 0.6f});
-        wall.transform().SetLocalScale({4, 3, 0.1f});
-        wall.AddComponent<engine::MeshRenderer>().SetSharedMaterial(
-            std::make_shared<engine::Material>(engine::ShaderKind::Unlit,
-                                               Color(0.15f, 0.15f, 0.2f, 1)));
+        camera = &testing_support::CreateUnitCloseUp();
     }
 
     // The unit model at `x` with its relay on MeshRoot; `torso` is its torso's screen point.
