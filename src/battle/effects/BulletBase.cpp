@@ -1,11 +1,16 @@
 #include "battle/effects/BulletBase.h"
 
+#include <algorithm>
+
 #include "battle/effects/AttackEffectBase.h"
 #include "battle/flow/BattleDataManager.h"
 #include "battle/flow/BattleObjectManager.h"
 #include "battle/units/IndividualAttribute.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/tasks/Waits.h"
 
 QV_REGISTER_TYPE(BulletBase, engine::Component);
@@ -28,6 +33,11 @@ void BulletBase::DestroySelf() {
 void BulletBase::OnTriggerEnter(engine::Collider& other) {
     // An ending projectile has already hit what it could: it hurts nothing more in its last frame.
     if (gameObject().isDestroying()) return;
+    Touch(other);
+}
+
+void BulletBase::Touch(engine::Collider& other) {
+    touched_.emplace_back(&other);
     engine::GameObject& touched = other.gameObject();
     if (auto* unit = touched.GetComponent<IndividualAttribute>()) {
         HitUnit(*unit);
@@ -63,7 +73,24 @@ void BulletBase::FollowTarget() {
     if (bulletData.canFollow) currentLockPosition = currentLockTarget->GetHitPoint();
 }
 
+void BulletBase::TouchUnreported() {
+    const auto* own = GetComponent<engine::SphereCollider>();
+    if (!own) return;
+    const engine::Bounds bounds = own->bounds();
+    for (engine::Collider* other :
+         engine::Physics::OverlapSphere(bounds.center, bounds.extents.x)) {
+        if (gameObject().isDestroying()) return;
+        if (&other->gameObject() == &gameObject()) continue;
+        const bool seen =
+            std::any_of(touched_.begin(), touched_.end(),
+                        [other](const auto& collider) { return collider.get() == other; });
+        if (!seen) Touch(*other);
+    }
+}
+
 void BulletBase::Arrive() {
+    TouchUnreported();
+    if (gameObject().isDestroying()) return;
     RunAttackEffect(nullptr, currentLockPosition);
     DestroySelf();
 }

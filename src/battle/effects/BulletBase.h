@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "battle/effects/BulletData.h"
 #include "battle/units/BattleArray.h"
@@ -43,15 +44,25 @@ protected:
     void FollowTarget();
     // A projectile without speed would fly for ever; it ends at once where it was aimed.
     bool CannotMove() const { return bulletData.speed <= 0; }
-    // Runs the attack effect with no target at the lock position and ends the projectile.
+    // Ends the flight at the lock position: first the hit rule for whatever the projectile
+    // touches there that the physics has not reported yet, then, if it is still flying, the
+    // attack effect with no target there, and the projectile ends.
     void Arrive();
 
 private:
     // Runs the record's attack effect, if any, on `target` at `position`.
     void RunAttackEffect(IndividualAttribute* target, const engine::Vector3& position) const;
+    // The hit rule for the object of a collider the projectile touches.
+    void Touch(engine::Collider& other);
     // The hit rule for a unit the trigger touched.
     void HitUnit(IndividualAttribute& unit);
+    // Touches every collider the projectile's sphere overlaps now and has not touched yet: a
+    // frame without a fixed step can carry a fast shot into a unit and on to its end point
+    // before the physics reports the contact.
+    void TouchUnreported();
 
+    // Colliders already touched, so none is hit twice.
+    std::vector<engine::Ref<engine::Collider>> touched_;
     // The shooter's side, kept at launch so a shot outlives its shooter; none without a shooter.
     std::optional<BattleArray> originBattleArray_;
 };

@@ -165,6 +165,13 @@ engine::Task IndividualAttack::IdlePause(float seconds) {
 
 void IndividualAttack::AnimatorFinish(engine::Transform* parent) {
     if (!IsOwnEvent(parent)) return;
+    // The clip runs on frames and the cool-down on fixed steps: an event that comes up to one
+    // frame and one step before the counted cool-down ends belongs to the next period.
+    if (attackTimes > 0 &&
+        attackSpeedCD <= engine::Time::deltaTime() + engine::Time::fixedDeltaTime()) {
+        attackTimes = 0;
+        attackSpeedCD = 0;
+    }
     const engine::Animator* a = animator.get();
     if (!InAttackState || !a || !a->GetBool(kShoot) || attackTimes > 0) return;
     const float period = AttackPeriod();

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -78,6 +79,28 @@ private:
     bool live_ = false;
     uint8_t ticks_ = kFixedUpdate | kUpdate | kLateUpdate;
 };
+
+// True when T declared its own TypeInfo and a Component can be cast down to it statically:
+// then a component is a T exactly when its type's base chain reaches T's.
+template <class T>
+concept TypedComponent = std::is_base_of_v<Component, T> &&
+    std::is_same_v<typename T::DeclaredType, std::remove_cv_t<T>> && requires(Component* c) {
+    static_cast<T*>(c);
+};
+
+// The component, whose type is `type`, as a T, or null. Registered types are matched by their
+// TypeInfo, much cheaper than dynamic_cast across the shared libraries; others by dynamic_cast.
+template <class T>
+T* ComponentCast(Component* component, const TypeInfo& type) {
+    if constexpr (TypedComponent<T>) {
+        // A final type has no subclasses to look for along the base chain.
+        const bool match =
+            std::is_final_v<T> ? &type == &T::StaticType() : type.IsA(T::StaticType());
+        return match ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace engine
 

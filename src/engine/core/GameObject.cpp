@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -26,8 +28,8 @@ Component* GameObject::AddComponent(std::string_view typeName, std::string_view 
 }
 
 Component* GameObject::GetComponent(std::string_view typeName) const {
-    for (const auto& c : components_) {
-        if (c->GetType().IsA(typeName)) return c.get();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (componentTypes_[i]->IsA(typeName)) return components_[i].get();
     }
     return nullptr;
 }
@@ -35,11 +37,22 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    componentTypes_.push_back(&c.GetType());
     components_.push_back(std::move(component));
     World& world = World::Current();
     world.Track(c);
     if (activeInHierarchy_) world.Wake(c);
     return c;
+}
+
+std::unique_ptr<Component> GameObject::Detach(const Component& component) {
+    const auto it = std::find_if(
+        components_.begin(), components_.end(),
+        [&component](const std::unique_ptr<Component>& p) { return p.get() == &component; });
+    std::unique_ptr<Component> detached = std::move(*it);
+    componentTypes_.erase(componentTypes_.begin() + (it - components_.begin()));
+    components_.erase(it);
+    return detached;
 }
 
 GameObject* GameObject::parentObject() const {

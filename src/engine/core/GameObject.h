@@ -58,6 +58,8 @@ public:
     T* GetComponentInParent() const;
     Component* GetComponent(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The type of each component, in the order of components().
+    const std::vector<const TypeInfo*>& componentTypes() const { return componentTypes_; }
     GameObject* parentObject() const;
     // Visits this object and its descendants depth first, inactive ones only when asked, until
     // `visit` returns true; returns whether it did.
@@ -77,6 +79,8 @@ private:
     friend class Transform;
     explicit GameObject(std::string name);
     Component& Attach(std::unique_ptr<Component> component);
+    // Takes the component off this object and hands it over.
+    std::unique_ptr<Component> Detach(const Component& component);
     // Recomputes activeInHierarchy below this object and raises the callbacks that follow.
     void RefreshActive(bool parentActive);
 
@@ -88,6 +92,8 @@ private:
     bool persistent_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // Kept beside components_ so type look-ups need no virtual call.
+    std::vector<const TypeInfo*> componentTypes_;
     size_t storeIndex_ = 0;
 };
 
@@ -97,8 +103,8 @@ namespace engine {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (auto* t = ComponentCast<T>(components_[i].get(), *componentTypes_[i])) return t;
     }
     return nullptr;
 }
@@ -106,8 +112,8 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (auto* t = ComponentCast<T>(components_[i].get(), *componentTypes_[i])) out.push_back(t);
     }
     return out;
 }
@@ -126,9 +132,8 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     const_cast<GameObject*>(this)->VisitTree(includeInactive, [&out](GameObject& object) {
-        for (const auto& c : object.components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        std::vector<T*> own = object.GetComponents<T>();
+        out.insert(out.end(), own.begin(), own.end());
         return false;
     });
     return out;

@@ -12,13 +12,6 @@ std::map<std::string, const TypeInfo*, std::less<>>& Types() {
 }
 }  // namespace
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
-    for (const TypeInfo* t = this; t; t = t->base) {
-        if (t == &other) return true;
-    }
-    return false;
-}
-
 bool TypeInfo::IsA(std::string_view otherName) const {
     for (const TypeInfo* t = this; t; t = t->base) {
         if (t->name == otherName) return true;

@@ -19,7 +19,12 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> factory;
 
     // True when this type is `other` or derives from it.
-    bool IsA(const TypeInfo& other) const;
+    bool IsA(const TypeInfo& other) const {
+        for (const TypeInfo* t = this; t; t = t->base) {
+            if (t == &other) return true;
+        }
+        return false;
+    }
     bool IsA(std::string_view otherName) const;
 };
 
@@ -51,9 +56,11 @@ struct TypeRegistrar {
 
 }  // namespace engine
 
-// In the class body: declares the type's static TypeInfo and overrides GetType.
+// In the class body: declares the type's static TypeInfo and overrides GetType. DeclaredType
+// names the class that declared them, so a derived class without its own can be told apart.
 #define QV_TYPE(Class)                                   \
 public:                                                  \
+    using DeclaredType = Class;                          \
     static const ::engine::TypeInfo& StaticType();       \
     const ::engine::TypeInfo& GetType() const override { \
         return StaticType();                             \

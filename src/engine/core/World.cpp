@@ -314,12 +314,7 @@ void World::DestroyComponent(Component& c) {
         return;
     }
     RunDestroyCallbacks(c);
-    auto& list = c.gameObject_->components_;
-    const auto it =
-        std::find_if(list.begin(), list.end(),
-                     [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
-    graveyard_.push_back(std::move(*it));
-    list.erase(it);
+    graveyard_.push_back(c.gameObject_->Detach(c));
     tickingDirty_ = true;
 }
 

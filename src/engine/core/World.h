@@ -145,8 +145,9 @@ template <class T>
 T* World::FindObjectOfType() const {
     T* found = nullptr;
     FindObject([&found](const GameObject& object) {
-        for (const auto& c : object.components()) {
-            auto* t = dynamic_cast<T*>(c.get());
+        for (size_t i = 0; i < object.components().size(); ++i) {
+            Component* c = object.components()[i].get();
+            auto* t = ComponentCast<T>(c, *object.componentTypes()[i]);
             if (t && c->enabled()) {
                 found = t;
                 return true;

@@ -1,7 +1,9 @@
 #include "engine/physics/BroadPhaseGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -10,6 +12,9 @@ constexpr uint32_t kBucketSide = 64;
 constexpr uint32_t kBucketCount = kBucketSide * kBucketSide;
 // Boxes covering more cells than this are tested against every box instead.
 constexpr int64_t kMaxCellsPerBox = 64;
+// A query whose cells hold no more than this many items each on average tests every item
+// instead of visiting its cells: a cell visit costs about as much as testing a few items.
+constexpr int64_t kItemsPerCellVisit = 4;
 // Cell coordinates are clamped here, so far-away or broken positions cannot overflow.
 constexpr float kMaxCell = 1.0e6f;
 
@@ -43,13 +48,17 @@ uint32_t BroadPhaseGrid::Bucket(int32_t x, int32_t z) {
     return ux | uz * kBucketSide;
 }
 
-bool BroadPhaseGrid::IsLarge(const CellRange& r) const {
-    const int64_t cells = (int64_t{r.x1} - r.x0 + 1) * (int64_t{r.z1} - r.z0 + 1);
-    return cells > kMaxCellsPerBox;
+int64_t BroadPhaseGrid::CellCount(const CellRange& r) {
+    return (int64_t{r.x1} - r.x0 + 1) * (int64_t{r.z1} - r.z0 + 1);
 }
 
-void BroadPhaseGrid::Build(std::span<const Box> boxes) {
+bool BroadPhaseGrid::IsLarge(const CellRange& r) const {
+    return CellCount(r) > kMaxCellsPerBox;
+}
+
+void BroadPhaseGrid::Build(std::span<const Box> boxes, std::span<const uint32_t> groups) {
     boxes_ = boxes;
+    groups_ = groups;
     large_.clear();
     ranges_.resize(boxes.size());
     starts_.assign(kBucketCount + 1, 0);
@@ -67,7 +76,7 @@ void BroadPhaseGrid::Build(std::span<const Box> boxes) {
         }
     }
     for (uint32_t b = 0; b < kBucketCount; ++b) starts_[b + 1] += starts_[b];
-    items_.resize(starts_[kBucketCount]);
+    slots_.resize(starts_[kBucketCount]);
     fill_.assign(starts_.begin(), starts_.end() - 1);
     size_t nextLarge = 0;
     for (uint32_t i = 0; i < boxes.size(); ++i) {
@@ -76,12 +85,12 @@ void BroadPhaseGrid::Build(std::span<const Box> boxes) {
             continue;
         }
         const CellRange& r = ranges_[i];
+        const Slot slot{i, GroupsOf(i)};
         for (int32_t x = r.x0; x <= r.x1; ++x) {
-            for (int32_t z = r.z0; z <= r.z1; ++z) items_[fill_[Bucket(x, z)]++] = i;
+            for (int32_t z = r.z0; z <= r.z1; ++z) slots_[fill_[Bucket(x, z)]++] = slot;
         }
     }
-    stamps_.assign(boxes.size(), 0);
-    queryStamp_ = 0;
+    marks_.assign((boxes.size() + 63) / 64, 0);
 }
 
 void BroadPhaseGrid::CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
@@ -89,14 +98,14 @@ void BroadPhaseGrid::CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& ou
         const uint32_t begin = starts_[b];
         const uint32_t end = starts_[b + 1];
         for (uint32_t p = begin; p < end; ++p) {
-            const uint32_t i = items_[p];
-            if (p > begin && items_[p - 1] == i) continue;
+            const uint32_t i = slots_[p].item;
+            if (p > begin && slots_[p - 1].item == i) continue;
             const Box& a = boxes_[i];
             const CellRange& ra = ranges_[i];
             for (uint32_t q = p + 1; q < end; ++q) {
-                const uint32_t j = items_[q];
+                const uint32_t j = slots_[q].item;
                 // Skips the item itself and a second entry of the one before.
-                if (j == items_[q - 1]) continue;
+                if (j == slots_[q - 1].item) continue;
                 const Box& c = boxes_[j];
                 if (!Overlaps(a, c)) continue;
                 // Report the pair only in the bucket of the cell where their overlap begins,
@@ -120,30 +129,45 @@ void BroadPhaseGrid::CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& ou
     }
 }
 
-void BroadPhaseGrid::Query(const Box& box, std::vector<uint32_t>& out) {
-    const size_t first = out.size();
-    if (++queryStamp_ == 0) {
-        std::fill(stamps_.begin(), stamps_.end(), 0);
-        queryStamp_ = 1;
-    }
-    const auto take = [&](uint32_t i) {
-        if (stamps_[i] == queryStamp_ || !Overlaps(box, boxes_[i])) return;
-        stamps_[i] = queryStamp_;
-        out.push_back(i);
-    };
-    const CellRange r = RangeOf(box);
-    if (IsLarge(r)) {
-        for (uint32_t i = 0; i < boxes_.size(); ++i) take(i);
+void BroadPhaseGrid::Query(const Box& box, std::vector<uint32_t>& out, uint32_t groups) {
+    CellRange r = RangeOf(box);
+    // Past kBucketSide cells along an axis the buckets repeat.
+    r.x1 = std::min(r.x1, r.x0 + static_cast<int32_t>(kBucketSide) - 1);
+    r.z1 = std::min(r.z1, r.z0 + static_cast<int32_t>(kBucketSide) - 1);
+    if (CellCount(r) * kItemsPerCellVisit >= static_cast<int64_t>(boxes_.size())) {
+        for (uint32_t i = 0; i < boxes_.size(); ++i) {
+            if ((GroupsOf(i) & groups) != 0 && Overlaps(box, boxes_[i])) out.push_back(i);
+        }
         return;
     }
     for (int32_t x = r.x0; x <= r.x1; ++x) {
         for (int32_t z = r.z0; z <= r.z1; ++z) {
             const uint32_t b = Bucket(x, z);
-            for (uint32_t p = starts_[b]; p < starts_[b + 1]; ++p) take(items_[p]);
+            for (uint32_t p = starts_[b]; p < starts_[b + 1]; ++p) {
+                if ((slots_[p].groups & groups) != 0) Take(slots_[p].item, box);
+            }
         }
     }
-    for (const uint32_t big : large_) take(big);
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+    for (const uint32_t big : large_) {
+        if ((GroupsOf(big) & groups) != 0) Take(big, box);
+    }
+    Collect(out);
+}
+
+void BroadPhaseGrid::Take(uint32_t item, const Box& box) {
+    uint64_t& word = marks_[item / 64];
+    const uint64_t bit = uint64_t{1} << (item % 64);
+    if ((word & bit) == 0 && Overlaps(box, boxes_[item])) word |= bit;
+}
+
+void BroadPhaseGrid::Collect(std::vector<uint32_t>& out) {
+    for (size_t w = 0; w < marks_.size(); ++w) {
+        uint64_t bits = std::exchange(marks_[w], 0);
+        for (; bits != 0; bits &= bits - 1) {
+            out.push_back(static_cast<uint32_t>(w * 64) +
+                          static_cast<uint32_t>(std::countr_zero(bits)));
+        }
+    }
 }
 
 }  // namespace engine

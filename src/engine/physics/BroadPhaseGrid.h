@@ -1,8 +1,8 @@
 // The broad phase: a uniform grid over the ground plane (x and z), wrapped onto a fixed number
 // of buckets, that finds which boxes may overlap without testing every two. Boxes that cover
 // many cells (walls, the ground, large zones) are kept apart and tested against every box.
-// Rebuilt from scratch each time; its buffers are kept, so a rebuild allocates nothing once
-// they have grown.
+// Each item may carry group bits (the physics layers) that queries filter on. Rebuilt from
+// scratch each time; its buffers are kept, so a rebuild allocates nothing once they have grown.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +21,18 @@ public:
         Vector3 max;
     };
 
+    // Group bits that match every query.
+    static constexpr uint32_t kAllGroups = ~0u;
+
     explicit BroadPhaseGrid(float cellSize = 2.0f);
 
-    void Build(std::span<const Box> boxes);
+    // `groups` holds the group bits of each item; empty puts every item in every group.
+    void Build(std::span<const Box> boxes, std::span<const uint32_t> groups = {});
     // Appends every two items whose boxes overlap (faces included) once, as (i, j) with i < j.
     void CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const;
-    // Appends the items whose boxes overlap `box`, each once, in ascending order.
-    void Query(const Box& box, std::vector<uint32_t>& out);
+    // Appends the items whose boxes overlap `box` and whose group bits share one with `groups`,
+    // each once, in ascending order.
+    void Query(const Box& box, std::vector<uint32_t>& out, uint32_t groups = kAllGroups);
 
 private:
     struct CellRange {
@@ -35,21 +40,35 @@ private:
     };
     CellRange RangeOf(const Box& box) const;
     static uint32_t Bucket(int32_t x, int32_t z);
+    static int64_t CellCount(const CellRange& r);
     bool IsLarge(const CellRange& r) const;
+    uint32_t GroupsOf(uint32_t item) const { return groups_.empty() ? kAllGroups : groups_[item]; }
+    // Marks `item` as found when it is new to this query and its box overlaps `box`.
+    void Take(uint32_t item, const Box& box);
+    // Appends the marked items in ascending order and clears their marks.
+    void Collect(std::vector<uint32_t>& out);
+
+    // One item in a bucket, with its group bits at hand so queries skip it cheaply.
+    struct Slot {
+        uint32_t item;
+        uint32_t groups;
+    };
 
     float cellsPerUnit_;
     std::span<const Box> boxes_;
+    std::span<const uint32_t> groups_;
     // The cells each box covers.
     std::vector<CellRange> ranges_;
-    // Items by bucket: the items of bucket b are items_[starts_[b] .. starts_[b + 1]).
+    // Items by bucket: the items of bucket b are slots_[starts_[b] .. starts_[b + 1]).
     std::vector<uint32_t> starts_;
-    std::vector<uint32_t> items_;
+    std::vector<Slot> slots_;
     // The next free place of each bucket while building.
     std::vector<uint32_t> fill_;
     std::vector<uint32_t> large_;
-    // Query marks: the item was already found by the query numbered queryStamp_.
-    std::vector<uint32_t> stamps_;
-    uint32_t queryStamp_ = 0;
+    // Query marks, one bit per item, and the lowest and highest word a query has marked.
+    std::vector<uint64_t> marks_;
+    size_t firstMarked_ = 0;
+    size_t lastMarked_ = 0;
 };
 
 }  // namespace engine

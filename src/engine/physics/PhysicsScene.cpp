@@ -27,16 +27,24 @@ void PhysicsScene::Remove(Collider& collider) {
 
 void PhysicsScene::Sync(float margin) {
     margin_ = margin;
+    Snapshot(true);
+}
+
+void PhysicsScene::Snapshot(bool bodies) {
     entries_.resize(colliders_.size());
     boxes_.resize(colliders_.size());
-    const Vector3 grow{margin, margin, margin};
+    layerBits_.resize(colliders_.size());
+    const Vector3 grow{margin_, margin_, margin_};
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Entry& e = entries_[i];
         e.collider = colliders_[i];
         Refresh(e);
+        e.body = bodies ? Rigidbody::Of(e.collider->transform()) : nullptr;
         boxes_[i] = {e.shape.min - grow, e.shape.max + grow};
+        // A layer out of range is in no mask.
+        layerBits_[i] = LayerMask::Contains(LayerMask::kAllLayers, e.layer) ? 1u << e.layer : 0u;
     }
-    grid_.Build(boxes_);
+    grid_.Build(boxes_, layerBits_);
     dirty_ = false;
     syncedFrame_ = Time::frameCount();
 }
@@ -44,37 +52,33 @@ void PhysicsScene::Sync(float margin) {
 void PhysicsScene::Refresh(Entry& e) const {
     const Collider& c = *e.collider;
     e.order = c.creationIndex();
-    e.body = Rigidbody::Of(c.transform());
     e.shape = c.ShapeAt(WorldPoseOf(c.transform()));
     e.layer = c.gameObject().layer();
     e.trigger = c.isTrigger;
 }
 
 void PhysicsScene::SyncForQuery() {
-    if (dirty_ || syncedFrame_ != Time::frameCount()) Sync(margin_);
+    if (dirty_ || syncedFrame_ != Time::frameCount()) Snapshot(false);
 }
 
-void PhysicsScene::Candidates(const Vector3& min, const Vector3& max) {
+void PhysicsScene::Candidates(const Vector3& min, const Vector3& max, int mask) {
     SyncForQuery();
     found_.clear();
-    grid_.Query({min, max}, found_);
+    grid_.Query({min, max}, found_, static_cast<uint32_t>(mask));
 }
 
 void PhysicsScene::Overlap(const WorldShape& query, int mask, std::vector<Collider*>& out) {
-    Candidates(query.min, query.max);
+    Candidates(query.min, query.max, mask);
     for (const uint32_t i : found_) {
         const Entry& e = entries_[i];
-        if (!LayerMask::Contains(mask, e.layer)) continue;
         if (ShapeGeometry::Separate(query, e.shape).distance <= 0.0f) out.push_back(e.collider);
     }
 }
 
 bool PhysicsScene::AnyOverlap(const WorldShape& query, int mask) {
-    Candidates(query.min, query.max);
+    Candidates(query.min, query.max, mask);
     return std::any_of(found_.begin(), found_.end(), [&](uint32_t i) {
-        const Entry& e = entries_[i];
-        return LayerMask::Contains(mask, e.layer) &&
-               ShapeGeometry::Separate(query, e.shape).distance <= 0.0f;
+        return ShapeGeometry::Separate(query, entries_[i].shape).distance <= 0.0f;
     });
 }
 
@@ -82,11 +86,10 @@ void PhysicsScene::RaycastAll(const Vector3& origin, const Vector3& direction, f
                               int mask, std::vector<RaycastHit>& out) {
     // The candidates come from the box around the ray, cut at a million units.
     const Vector3 end = origin + direction * std::min(maxDistance, 1.0e6f);
-    Candidates(Vector3::Min(origin, end), Vector3::Max(origin, end));
+    Candidates(Vector3::Min(origin, end), Vector3::Max(origin, end), mask);
     const size_t first = out.size();
     for (const uint32_t i : found_) {
         const Entry& e = entries_[i];
-        if (!LayerMask::Contains(mask, e.layer)) continue;
         ShapeRayHit hit;
         if (ShapeGeometry::Raycast(e.shape, origin, direction, maxDistance, hit)) {
             out.push_back({e.collider, hit.point, hit.normal, hit.distance});

@@ -2,6 +2,7 @@
 // finds nearby pairs, and the queries over that snapshot. The snapshot is taken in every
 // physics step and, for queries, again when a frame has begun since or a collider has joined
 // or left; so the queries of one frame agree with each other and see newly enabled colliders.
+// Only the step's snapshot looks up the colliders' bodies, which queries do not need.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@ public:
         Collider* collider = nullptr;
         // The collider's creation index.
         uint32_t order = 0;
+        // Taken by the step's snapshot only; null in one taken for queries.
         Rigidbody* body = nullptr;
         WorldShape shape;
         int layer = 0;
@@ -35,11 +37,12 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
 
-    // Takes the snapshot now; boxes in the grid are grown by `margin` on every side.
+    // Takes the snapshot now, bodies included; boxes in the grid are grown by `margin` on every
+    // side.
     void Sync(float margin);
     // Entries in collider creation order.
     std::span<Entry> entries() { return entries_; }
-    // Takes the collider's shape again after its object moved.
+    // Takes the collider's shape, layer and flags again after its object moved.
     void Refresh(Entry& entry) const;
     // Appends the entries (i, j), i < j, whose grown boxes overlap.
     void CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
@@ -55,13 +58,16 @@ public:
                     std::vector<RaycastHit>& out);
 
 private:
+    void Snapshot(bool bodies);
     void SyncForQuery();
-    // The candidates of a query box, in creation order, in found_.
-    void Candidates(const Vector3& min, const Vector3& max);
+    // The candidates of a query box on layers in `mask`, in creation order, in found_.
+    void Candidates(const Vector3& min, const Vector3& max, int mask);
 
     std::vector<Collider*> colliders_;
     std::vector<Entry> entries_;
     std::vector<BroadPhaseGrid::Box> boxes_;
+    // The layer bit of each entry, for the grid to filter queries by mask.
+    std::vector<uint32_t> layerBits_;
     BroadPhaseGrid grid_;
     std::vector<uint32_t> found_;
     float margin_ = 0.0f;

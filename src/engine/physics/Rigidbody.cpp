@@ -14,13 +14,7 @@ void Rigidbody::DescribeFields(FieldSet<Rigidbody>& f) {
 }
 
 Rigidbody* Rigidbody::Of(const Transform& transform) {
-    for (const Transform* t = &transform; t; t = t->parent()) {
-        // Rigidbody is final, so its exact type identifies it without a cast.
-        for (const auto& c : t->gameObject().components()) {
-            if (&c->GetType() == &StaticType()) return static_cast<Rigidbody*>(c.get());
-        }
-    }
-    return nullptr;
+    return transform.gameObject().GetComponentInParent<Rigidbody>();
 }
 
 void Rigidbody::OnEnable() {

@@ -69,4 +69,29 @@ TEST(BroadPhaseGridTest, QueriesFindEachOverlappingBoxOnceInAscendingOrder) {
     }
 }
 
+TEST(BroadPhaseGridTest, QueriesFindOnlyItemsInTheAskedGroups) {
+    const auto boxes = MakeBoxes();
+    // Items in one of two groups, in both, or in none.
+    std::vector<uint32_t> groups;
+    for (uint32_t i = 0; i < boxes.size(); ++i) groups.push_back(i % 4);
+    BroadPhaseGrid grid;
+    grid.Build(boxes, groups);
+    // A box of one cell, one of a few cells, one as wide as the buckets repeat, and one over all.
+    const BroadPhaseGrid::Box queries[] = {{{0.5f, -1, 0.5f}, {1, 1, 1}},
+                                           {{-3, -1, -3}, {3, 1, 3}},
+                                           {{-70, -1, -2}, {70, 1, 2}},
+                                           {{-500, -9, -500}, {500, 9, 500}}};
+    for (const BroadPhaseGrid::Box& q : queries) {
+        for (const uint32_t asked : {1u, 2u, 3u, BroadPhaseGrid::kAllGroups}) {
+            std::vector<uint32_t> found;
+            grid.Query(q, found, asked);
+            std::vector<uint32_t> expected;
+            for (uint32_t i = 0; i < boxes.size(); ++i) {
+                if ((groups[i] & asked) != 0 && Overlap(q, boxes[i])) expected.push_back(i);
+            }
+            EXPECT_EQ(found, expected) << "groups " << asked << " query x " << q.min.x;
+        }
+    }
+}
+
 }  // namespace
