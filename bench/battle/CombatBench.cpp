@@ -58,9 +58,7 @@ void BM_CombatDrawn(benchmark::State& state) {
                 arena.Frame(1.0f / 60.0f);
                 engine::Display::Present();
             }
-            state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate);
-            state.SetLabel(bench_support::ThreadCount());
+            bench_support::ReportDrawnFrames(state);
             Report(state, arena);
         }
     }

@@ -137,13 +137,7 @@ void BM_BattleOffscreen(benchmark::State& state) {
             engine.Frame(kFrame);
             engine::Display::Present();
         }
-        const engine::RenderStats& stats = engine::Renderer::Current().stats();
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
-        state.counters["draw_calls"] = stats.drawCalls;
-        state.counters["instances"] = stats.instances;
-        state.counters["vertices"] = static_cast<double>(stats.vertices);
-        state.SetLabel(engine::Display::rendererName() + ", " + bench_support::ThreadCount());
+        bench_support::ReportDrawnFrames(state);
     }
     engine::Display::Close();
 }

@@ -1,6 +1,9 @@
 // What the render benchmarks share: the view they draw through (a main camera looking down at
-// 50 degrees, clearing to a sky colour, and one sun) and the label naming the rasteriser threads.
+// 50 degrees, clearing to a sky colour, and one sun), the label naming the rasteriser threads and
+// the report of the drawn frames.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
@@ -9,7 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 
 namespace bench_support {
 
@@ -33,6 +38,17 @@ inline void CreateBattleView(const engine::Vector3& position) {
     engine::GameObject& sun = engine::GameObject::Create("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});
     sun.AddComponent<engine::Light>();
+}
+
+// Frames per second over the run, and what the last frame drew, with the renderer's name.
+inline void ReportDrawnFrames(benchmark::State& state) {
+    const engine::RenderStats& stats = engine::Renderer::Current().stats();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["instances"] = stats.instances;
+    state.counters["vertices"] = static_cast<double>(stats.vertices);
+    state.SetLabel(engine::Display::rendererName() + ", " + ThreadCount());
 }
 
 }  // namespace bench_support
