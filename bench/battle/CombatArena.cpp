@@ -22,6 +22,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/Engine.h"
+#include "ui/framework/WindowManager.h"
 
 namespace bench_support {
 namespace {
@@ -89,6 +90,9 @@ bool CombatArena::LaunchSizeFiveLevel() {
     engine::Random::SetSeed(7);
     while (Player().GetCurChap() < 2) Player().RefreshCurLvl();
     for (int attempt = 0; attempt < 40; ++attempt) {
+        // As a launch from the chapter page does: the lobby goes before the battle is built.
+        WindowManager::Instance().CloseWindow(WindowName::ToBattleWindow, false);
+        WindowManager::Instance().CloseWindow(WindowName::StickWindow, false);
         EventCenter::Broadcast(GameEventType::BATTLE_SCENCE_CREATE,
                                {&BattleSceneControl::StaticType()}, Player().GetCurChap(),
                                Player().GetCurLvl(), false);
