@@ -22,9 +22,6 @@ QV_REGISTER_TYPE(IndividualAttack, engine::Component);
 
 namespace {
 
-constexpr int32_t kBossId = 2006;
-// The enemies that look for targets and fire; every other enemy hurts by contact only.
-constexpr int32_t kFiringEnemyIds[] = {2003, 2006, 2007};
 // The boss's shooting animator relays from the mortar two levels below this object.
 constexpr const char* kBossRelayName = "Shoulders_med_wall";
 constexpr const char* kShoot = "Shoot";
@@ -49,7 +46,7 @@ void IndividualAttack::Awake() {
         return;
     }
     engine::Transform* meshRoot = attribute->MeshRoot.get();
-    if (meshRoot && attribute->AttributeId == kBossId) {
+    if (meshRoot && attribute->AttributeId == IndividualAttribute::kBossId) {
         engine::Transform* model = meshRoot->childCount() > 0 ? meshRoot->GetChild(0) : nullptr;
         animator = model ? model->gameObject().GetComponentInChildren<engine::Animator>() : nullptr;
     } else if (meshRoot) {
@@ -100,9 +97,9 @@ void IndividualAttack::FixedUpdate() {
 }
 
 bool IndividualAttack::LooksForTargets() const {
+    // Every other enemy hurts by contact only.
     return attribute->CurrentBattleArray == BattleArray::Blue ||
-           std::ranges::find(kFiringEnemyIds, attribute->AttributeId) !=
-               std::ranges::end(kFiringEnemyIds);
+           IndividualAttribute::IsBomber(attribute->AttributeId);
 }
 
 void IndividualAttack::UpdateLockEnemy() {
@@ -240,7 +237,8 @@ IndividualAttribute* IndividualAttack::Target() const {
 
 bool IndividualAttack::IsOwnEvent(const engine::Transform* parent) const {
     if (!parent || !attribute) return false;
-    if (attribute->AttributeId == kBossId) return parent->gameObject().name() == kBossRelayName;
+    if (attribute->AttributeId == IndividualAttribute::kBossId)
+        return parent->gameObject().name() == kBossRelayName;
     return parent == &transform();
 }
 

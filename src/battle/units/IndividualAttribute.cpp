@@ -38,7 +38,7 @@ constexpr int32_t kAllyId = 1201;
 constexpr int32_t kShieldEnemyId = 2002;
 constexpr int32_t kRunnerId = 2004;
 constexpr int32_t kBigEnemyId = 2005;
-constexpr int32_t kBossId = 2006;
+constexpr int32_t kBombers[] = {2003, IndividualAttribute::kBossId, 2007};
 // The last chapter whose statistics the table soldiers 1101 and 1201 read.
 constexpr int32_t kTableSoldierMaxLevel = 24;
 constexpr float kHeroAttackDistance = 6;
@@ -252,6 +252,10 @@ void IndividualAttribute::InitComponent() {
         shield.push_back(reduction);
     }
     buffs.InitBuff(shield);
+}
+
+bool IndividualAttribute::IsBomber(int32_t soldierId) {
+    return std::ranges::find(kBombers, soldierId) != std::ranges::end(kBombers);
 }
 
 void IndividualAttribute::RefurbishOffset(const engine::Vector3& offset) {

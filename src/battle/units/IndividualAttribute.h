@@ -28,6 +28,8 @@ class IndividualAttribute : public engine::Component {
 public:
     // The Airman kind, the one unit of movement class Airman.
     static constexpr int32_t kAirmanId = 1101;
+    // The boss of the boss area.
+    static constexpr int32_t kBossId = 2006;
     // Seconds from a unit's death to the removal of its object.
     static constexpr float kDeathRemoveDelay = 2.5f;
 
@@ -85,6 +87,10 @@ public:
     float MaxHp() const;
     // Current health, never below 0; in Double mode a Blue unit answers the live soldier count.
     float CurrentHp() const;
+    // Whether kind `soldierId` is one of the bomb throwers (2003, 2006, 2007): the only enemies
+    // that look for targets and fire, and that stand once their target is within attack
+    // distance.
+    static bool IsBomber(int32_t soldierId);
     // Current health = the player's battle health.
     void SynCurrentHp();
     // Current attack with buffs.

@@ -27,15 +27,9 @@ namespace {
 constexpr const char* kGraphName = "SoldierGraph";
 constexpr const char* kMoveHorizontal = "MoveHorizontal";
 constexpr const char* kMoveVertical = "MoveVertical";
-// The bomb throwers, which stand once their target is within attack distance.
-constexpr int32_t kBomberIds[] = {2003, 2006, 2007};
 // Share of the remaining blend towards the speed ratio taken in each step.
 constexpr float kWalkBlend = 0.2f;
 constexpr float kEnemyRepathInterval = 0.5f;
-
-bool IsBomber(int32_t id) {
-    return std::find(std::begin(kBomberIds), std::end(kBomberIds), id) != std::end(kBomberIds);
-}
 
 float SquadMoveSpeed() {
     const BattleDataManager* data = BattleDataManager::TryGet();
@@ -131,7 +125,7 @@ void IndividualMove::FixedUpdate() {
     if (attribute->CurrentBattleArray == BattleArray::Blue) {
         CheckFarAwayCenter();
     } else if (attribute->CurrentBattleArray == BattleArray::Red) {
-        if (IsBomber(attribute->AttributeId)) {
+        if (IndividualAttribute::IsBomber(attribute->AttributeId)) {
             MoveAttackTarget();
         } else {
             FollowTarget();
