@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelPilot.h"
 #include "battle/control/Joystick.h"
 #include "battle/control/ThirdPersonSolution.h"
 #include "battle/flow/BattleObjectManager.h"
@@ -22,9 +23,7 @@
 #include "battle/units/IndividualSeeker.h"
 #include "core/data/PlayerCtr.h"
 #include "core/services/EventCenter.h"
-#include "engine/input/Input.h"
 #include "engine/math/Random.h"
-#include "engine/ui/UIAutomation.h"
 #include "scenario/WindowScenarioTest.h"
 #include "ui/framework/WindowManager.h"
 
@@ -69,24 +68,12 @@ protected:
         ASSERT_NE(BattleObjectManager::TryGet(), nullptr);
     }
 
-    // A finger pressed on the joystick, moved by `delta` screen pixels in the next frame and
-    // lifted `frames` frames later.
     static void Hold(engine::Vector2 delta, int frames) {
-        const engine::Transform* stick = UIRoot::stickStation->Find("Joystick");
-        ASSERT_NE(stick, nullptr);
-        const std::optional<engine::Vector2> centre =
-            engine::UIAutomation::ScreenCenter(stick->gameObject());
-        ASSERT_TRUE(centre);
-        using Type = engine::PointerEvent::Type;
-        engine::Input::QueuePointer({Type::Down, *centre});
-        engine::Input::QueuePointerLater(1, {Type::Move, *centre + delta});
-        engine::Input::QueuePointerLater(frames, {Type::Up, *centre + delta});
+        ASSERT_TRUE(LevelPilot::Press(delta, frames)) << "the joystick is not on the screen";
     }
-    // Full deflection of the joystick towards the world point `target` (screen up is world +z).
     static void HoldTowards(const engine::Vector3& target, int frames) {
-        const engine::Vector3 to = target - ControlPoint().position();
-        const engine::Vector2 flat(to.x, to.z);
-        Hold(flat.normalized() * 200.0f, frames);
+        ASSERT_TRUE(LevelPilot::PressTowards(target, frames))
+            << "the joystick is not on the screen";
     }
 
     // The awake-able enemy area nearest to the squad.

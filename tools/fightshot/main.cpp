@@ -1,19 +1,18 @@
 // fightshot: a look at a fight without a person at the controls. It boots the game headless in
 // a temporary data directory, advances a new player to the asked chapter and level with a squad
-// of mixed kinds, builds that battle, holds the joystick towards the nearest enemy group in short
+// of mixed kinds, builds that battle, holds the joystick towards the nearest enemy in short
 // presses (as a finger would) and writes a screenshot every 21 frames.
 //
 //   fightshot <assets> <chapter> <level> <seed> <shots> <out-prefix>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 
+#include "LevelPilot.h"
 #include "battle/flow/BattleObjectManager.h"
 #include "battle/flow/BattleSceneControl.h"
-#include "battle/map/EnemyArea.h"
 #include "battle/units/IndividualAttribute.h"
 #include "core/data/PlayerCtr.h"
 #include "core/services/EventCenter.h"
@@ -22,13 +21,10 @@
 #include "engine/assets/Scene.h"
 #include "engine/host/HostLink.h"
 #include "engine/host/ScriptedHost.h"
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/render/Display.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/UIAutomation.h"
-#include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowManager.h"
 
 namespace {
@@ -45,20 +41,6 @@ std::filesystem::path TempDir() {
         auto dir = std::filesystem::temp_directory_path() / ("fightshot-" + std::to_string(rd()));
         if (std::filesystem::create_directory(dir)) return dir;
     }
-}
-
-// The enemy area nearest to `from`, or none.
-const EnemyArea* NearestGroup(engine::Transform& from) {
-    const EnemyArea* nearest = nullptr;
-    float best = 0;
-    for (const EnemyArea* area : from.root().gameObject().GetComponentsInChildren<EnemyArea>()) {
-        const float d = (area->transform().position() - from.position()).magnitude();
-        if (!nearest || d < best) {
-            nearest = area;
-            best = d;
-        }
-    }
-    return nearest;
 }
 
 }  // namespace
@@ -108,27 +90,13 @@ int main(int argc, char** argv) {
                                {&BattleSceneControl::StaticType()}, chapter, level, false);
         frames(150);
         const BattleObjectManager* objects = BattleObjectManager::TryGet();
-        const engine::Transform* stick =
-            UIRoot::stickStation ? UIRoot::stickStation->Find("Joystick") : nullptr;
-        const std::optional<engine::Vector2> centre =
-            stick ? engine::UIAutomation::ScreenCenter(stick->gameObject()) : std::nullopt;
-        if (!objects || !objects->ControlPoint() || !centre) {
+        if (!objects || !objects->ControlPoint()) {
             std::fprintf(stderr, "fightshot: no battle was built\n");
             status = 1;
         }
         for (int shot = 0; status == 0 && shot < shots; ++shot) {
             // The first half of the run steers; the second half lets the fight play out.
-            engine::Transform& point = *objects->ControlPoint();
-            const EnemyArea* group = NearestGroup(point);
-            const engine::Vector3 to =
-                group ? group->transform().position() - point.position() : engine::Vector3();
-            if (shot < shots / 2 && to.magnitude() > 3) {
-                using Type = engine::PointerEvent::Type;
-                const engine::Vector2 delta = engine::Vector2(to.x, to.z).normalized() * 200.0f;
-                engine::Input::QueuePointer({Type::Down, *centre});
-                engine::Input::QueuePointerLater(1, {Type::Move, *centre + delta});
-                engine::Input::QueuePointerLater(kFramesPerShot - 1, {Type::Up, *centre + delta});
-            }
+            if (shot < shots / 2) LevelPilot::Steer(kFramesPerShot - 1);
             frames(kFramesPerShot);
             const std::string file = out + std::to_string(shot) + ".png";
             if (!engine::Display::Screenshot(file)) {

@@ -117,6 +117,8 @@ public:
     bool GetAlwaysSet() const { return alwaysSet; }
     bool IsVisible() const { return visible; }
     WindowName GetWindowName() const { return selfName; }
+    const std::string& GetResName() const { return ABResName; }
+    bool GetNoMask() const { return noMask; }
 
 protected:
     // Reads open data of the arity `out...` has: true with the values copied; false for another

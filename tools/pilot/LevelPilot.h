@@ -1,0 +1,29 @@
+// LevelPilot: plays a battle without a person at the controls, through the on-screen joystick as
+// a finger would: short presses towards the nearest live enemy while any is left, then into the
+// finish zone, where it lets go so the squad gathers. A helper for tests and tools, not part of
+// the game.
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+class LevelPilot {
+public:
+    enum class Goal { None, Enemy, Finish };
+
+    // Where the squad heads now: the nearest live enemy, else the finish zone, else nothing (no
+    // battle, or no zone on the map).
+    static Goal CurrentGoal(engine::Vector3* target = nullptr);
+
+    // One press of `frames` frames towards the current goal; no press when the squad is already
+    // close enough (in reach of the enemy, or inside the zone). Returns the goal it steered to.
+    static Goal Steer(int frames);
+
+    // A finger on the joystick, moved by `delta` screen pixels in the next frame and lifted
+    // `frames` frames later; false when the joystick is not on the screen.
+    static bool Press(engine::Vector2 delta, int frames);
+    // A full deflection towards the world point `target` (screen up is world +z).
+    static bool PressTowards(const engine::Vector3& target, int frames);
+};
