@@ -10,8 +10,10 @@
 
 namespace {
 
-// Soldiers shoot from a few units away; pressing closer only walks them into melee.
-constexpr float kEnemyReach = 4.0f;
+// Soldiers shoot from six units away: the squad closes in beyond the reach and backs off inside
+// the keep-away distance, since a touch hurts it (and in some modes kills the soldier touched).
+constexpr float kEnemyReach = 5.0f;
+constexpr float kKeepAway = 3.5f;
 // Close enough to the middle of the finish zone for most of the squad to stand inside it.
 constexpr float kFinishReach = 0.6f;
 // Screen pixels of a full deflection: well past the joystick's ring.
@@ -54,8 +56,17 @@ LevelPilot::Goal LevelPilot::Steer(int frames) {
     if (goal == Goal::None) return goal;
     engine::Vector3 to = target - Point()->position();
     to.y = 0;
-    const float reach = goal == Goal::Enemy ? kEnemyReach : kFinishReach;
-    if (to.magnitude() > reach) PressTowards(target, frames);
+    const float gap = to.magnitude();
+    if (goal == Goal::Finish) {
+        if (gap > kFinishReach) PressTowards(target, frames);
+    } else if (gap > kEnemyReach) {
+        PressTowards(target, frames);
+    } else if (gap < kKeepAway) {
+        PressTowards(Point()->position() - to, frames);
+    } else {
+        // In reach: circle the enemy, so an obstacle between the two does not stall the fight.
+        PressTowards(Point()->position() + engine::Vector3(to.z, 0, -to.x), frames);
+    }
     return goal;
 }
 

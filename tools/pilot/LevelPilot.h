@@ -1,6 +1,7 @@
 // LevelPilot: plays a battle without a person at the controls, through the on-screen joystick as
-// a finger would: short presses towards the nearest live enemy while any is left, then into the
-// finish zone, where it lets go so the squad gathers. A helper for tests and tools, not part of
+// a finger would: short presses that keep the nearest live enemy in shooting reach but out of
+// touch, circling it, while any is left; then into the finish zone, where it lets go so the squad
+// gathers. A helper for tests and tools, not part of
 // the game.
 #pragma once
 
@@ -17,8 +18,8 @@ public:
     // battle, or no zone on the map).
     static Goal CurrentGoal(engine::Vector3* target = nullptr);
 
-    // One press of `frames` frames towards the current goal; no press when the squad is already
-    // close enough (in reach of the enemy, or inside the zone). Returns the goal it steered to.
+    // One press of `frames` frames for the current goal: towards an enemy out of reach, away from
+    // one too close, around one in reach; towards the zone until inside it. Returns the goal.
     static Goal Steer(int frames);
 
     // A finger on the joystick, moved by `delta` screen pixels in the next frame and lifted

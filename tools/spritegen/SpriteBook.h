@@ -1,7 +1,7 @@
 // SpriteBook: every sprite the game loads, one recipe each: the resource path (without
 // ".png"), the pixel size, the 9-slice border of sprites that stretch, and the drawing.
-// The groups are filled by ItemSprites.cpp, BuffSprites.cpp, SoldierSprites.cpp and
-// InterfaceSprites.cpp.
+// The groups are filled by ItemSprites.cpp, BuffSprites.cpp, SoldierSprites.cpp,
+// InterfaceSprites.cpp, HudSprites.cpp, BloodSprites.cpp and ResultsSprites.cpp.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +55,14 @@ void AddBuffSprites(SpriteBook& book, int rankLevels);
 void AddSoldierSprites(SpriteBook& book, const std::vector<SoldierEntry>& soldiers);
 // Buttons, panels, level-strip dots and the generic interface set.
 void AddInterfaceSprites(SpriteBook& book);
+// The ribbons, marks and emblem of the milestone and defeat results.
+void AddResultsSprites(SpriteBook& book);
+// The battle overlay's health-bar track and fill.
+void AddBloodSprites(SpriteBook& book);
+// The battle HUD's settings button, enemy bar parts, tutorial hand and hardest-level banner.
+void AddHudSprites(SpriteBook& book);
+// The victory banner, the multiplier bar and pointer, and the sure-x25 progress marks.
+void AddVictorySprites(SpriteBook& book);
 
 // Draws the recipe and writes <root>/<path>.png, and <root>/<path>.sprite.json for a border;
 // false with `error` set when a file cannot be written.

@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
         spritegen::AddBuffSprites(book, rankLevels);
         spritegen::AddSoldierSprites(book, soldiers);
         spritegen::AddInterfaceSprites(book);
+        spritegen::AddResultsSprites(book);
+        spritegen::AddBloodSprites(book);
+        spritegen::AddHudSprites(book);
+        spritegen::AddVictorySprites(book);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spritegen: %s\n", e.what());
         return 1;

@@ -102,6 +102,18 @@ constexpr Colour kColours[] = {
     {"AwningGold", "#E0A82EFF", "lit"},
     {"AwningWhite", "#F2EFE6FF", "lit"},
     {"Potion", "#9B5CE0FF", "unlit"},
+    // Pick-ups.
+    {"CoinGold", "#E8AE1CFF", "lit"},
+    {"CoinDark", "#B97E0EFF", "lit"},
+    {"CoinShine", "#FFE27AFF", "unlit"},
+    {"Gem", "#45C8F2FF", "lit"},
+    {"GemDeep", "#1E8CCBFF", "lit"},
+    {"GemShine", "#D8F6FFFF", "unlit"},
+    {"BoostRing", "#C8561AFF", "lit"},
+    {"BoostCore", "#FF8A24FF", "unlit"},
+    {"BoostArrow", "#FFF2B0FF", "unlit"},
+    {"ShieldBlue", "#2A74D8FF", "lit"},
+    {"ShieldRim", "#D9DEE3FF", "lit"},
 };
 
 std::set<std::string>& Used() {

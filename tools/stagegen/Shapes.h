@@ -16,10 +16,10 @@ constexpr int kTriggerLayer = 11;
 constexpr int kUiLayer = 5;
 
 // The engine's primitive meshes, by their number in templates.
-enum class Shape { Sphere = 0, Capsule = 1, Cylinder = 2, Cube = 3 };
+enum class Shape { Sphere = 0, Capsule = 1, Cylinder = 2, Cube = 3, Cone = 6 };
 
-// A primitive scaled by `scale` (its own units: a cube of 1, a sphere of diameter 1, a cylinder
-// or capsule of diameter 1 and height 2) at `centre`, turned by `euler` (degrees).
+// A primitive scaled by `scale` (its own units: a cube of 1, a sphere of diameter 1, a cylinder,
+// capsule or cone (tip up) of diameter 1 and height 2) at `centre`, turned by `euler` (degrees).
 Node Primitive(Shape shape, std::string_view paint, const Vec3& centre, const Vec3& scale,
                const Vec3& euler = {});
 // A box of `size` centred on `centre`, turned by `euler` (degrees).

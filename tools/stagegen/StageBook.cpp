@@ -10,7 +10,7 @@ namespace stagegen {
 namespace {
 
 // The folders this generator owns entirely.
-constexpr const char* kOwnedFolders[] = {"Stage", "Material/Stage"};
+constexpr const char* kOwnedFolders[] = {"Stage", "Props", "Material/Stage"};
 
 // One object per line, its own keys compact and its children indented below it, so that the
 // files stay small and a change shows as a change of the lines of the objects it touches.

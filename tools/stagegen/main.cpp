@@ -1,8 +1,9 @@
 // stagegen <config folder> <resources folder>: writes the battle's stage content: the battle
 // template Prefabs/BaseMap, the generated grounds Stage/Map{0,1,2}/Ground0N for the map sizes the
 // tables offer, the 45 obstacles Stage/Map{0,1,2}/MultiProps{51..65}, the area, shop and
-// helicopter objects, the hand-made maps the tables reach (the tutorial with its own dressing),
-// and their materials under Material/Stage; every run writes the same bytes.
+// helicopter objects, the pick-ups Props/Props_<kind>, the hand-made maps the tables reach (the
+// tutorial with its own dressing), and their materials under Material/Stage; every run writes the
+// same bytes.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Ground.h"
 #include "Look.h"
 #include "Maps.h"
+#include "Pickups.h"
 #include "Prop.h"
 #include "StageBook.h"
 #include "StageNeeds.h"
@@ -90,6 +92,10 @@ void AddStageObjects(StageBook& book) {
     }
     book.AddTemplate("Stage/Helicopter", stagegen::Helicopter());
     book.AddController(stagegen::HelicopterControllerPath(), stagegen::HelicopterController());
+    for (const stagegen::Node& pickup : stagegen::CollectedPickups())
+        book.AddTemplate("Props/" + pickup.name(), pickup);
+    book.AddTemplate("Props/Props_SuitCase", stagegen::LootBox());
+    book.AddController(stagegen::LootBoxControllerPath(), stagegen::LootBoxController());
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "battle/effects/BulletBase.h"
 #include "battle/effects/ParticleTest.h"
 #include "battle/flow/BattleDataManager.h"
+#include "battle/map/ItemBase.h"
 #include "battle/units/IndividualAttribute.h"
-#include "battle/units/LogOnce.h"
 #include "core/services/Debugger.h"
 #include "core/services/GameTools.h"
 #include "engine/anim/LineRenderer.h"
@@ -241,10 +241,7 @@ void BattleObjectManager::CreateItem(PropsType propsType, const engine::Vector3&
         Debugger::Log("未找到对应的道具预制体:" + name);
         return;
     }
-    if (!item->AddComponent("ItemBase")) {
-        LogOnce::Error("ItemBase", "Pick-ups are not built yet: " + name + " stays inert" +
-                                       (isJump ? " (no jump)" : ""));
-    }
+    item->AddComponent<ItemBase>().InitItem(propsType, isJump);
     if (propsType == PropsType::SuitCase) {
         auto& box = item->AddComponent<IndividualAttribute>();
         box.InitAttribute();
@@ -292,5 +289,10 @@ void BattleObjectManager::EnemyDieItem(const engine::Vector3& position) {
 }
 
 void BattleObjectManager::CatchAllCoin() {
-    LogOnce::Error("ItemBase", "Pick-ups are not built yet: no coin flies to the hero");
+    const engine::Transform* items = itemRoot.get();
+    if (!items) return;
+    for (int i = 0; i < items->childCount(); ++i) {
+        auto* item = items->GetChild(i)->gameObject().GetComponent<ItemBase>();
+        if (item && item->GetPropsType() == PropsType::Coin) item->FlyToTarget(mainHero.get());
+    }
 }

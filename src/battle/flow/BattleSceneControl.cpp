@@ -67,9 +67,16 @@ void BattleSceneControl::BattleSceneDestory(bool isDestory) {
             engine::Object::Destroy(battle_.get());
         }
     }
+    StartTask(UnloadLevel());
     if (isDestory) return;
     if (rebuild_) StopTask(rebuild_);
     rebuild_ = StartTask(Rebuild());
+}
+
+engine::Task BattleSceneControl::UnloadLevel() {
+    // The battle's objects are gone once this frame ends.
+    co_await engine::NextFrame{};
+    engine::Resources::UnloadUnused();
 }
 
 engine::Task BattleSceneControl::Rebuild() {

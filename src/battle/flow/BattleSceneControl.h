@@ -1,7 +1,8 @@
 // BattleSceneControl: lives in the game's scene for the whole run and owns the life of the
 // battles. BATTLE_SCENCE_CREATE (chapter, level, special flag) builds a battle on a new instance
 // of "Prefabs/BaseMap"; BATTLE_SCENCE_DESTORY tears it down and, with false, rebuilds the
-// player's current level 1.5 seconds later.
+// player's current level 1.5 seconds later. The resources only the torn-down level used are
+// released a frame after it goes.
 //
 // One battle exists at a time: a create while a battle stands is logged and ignored, and repeated
 // tear-downs keep a single pending rebuild. The first create checks once that every map path the
@@ -35,6 +36,7 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::Task UnloadLevel();
     engine::Task Rebuild();
 
     engine::Ref<engine::GameObject> battle_;

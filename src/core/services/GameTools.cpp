@@ -4,14 +4,18 @@
 
 #include <cmath>
 
+#include "battle/units/IndividualAttribute.h"
 #include "core/data/GlobalConfig.h"
 #include "core/data/L.h"
 #include "core/data/PlayerCtr.h"
 #include "core/data/SoldierCtr.h"
 #include "engine/app/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "ui/framework/UIRoot.h"
 
 namespace {
 // a / b rounded down, for b > 0.
@@ -147,6 +151,17 @@ void GameTools::DestroyAllChildren(engine::Transform& transform) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         engine::Object::Destroy(&(*it)->gameObject());
     }
+}
+
+engine::Vector2 GameTools::WorldPosToCanvasPos(engine::Transform& parent, bool isHP) {
+    const engine::Camera* camera = engine::Camera::main();
+    const auto* canvas = dynamic_cast<const engine::RectTransform*>(UIRoot::Canvas());
+    if (!camera || !canvas) return engine::Vector2::zero;
+    const auto* unit = parent.GetComponent<IndividualAttribute>();
+    const engine::Vector3 world = unit && isHP ? unit->GetBloodPoint() : parent.position();
+    const engine::Vector3 viewport = camera->WorldToViewportPoint(world);
+    const engine::Rect size = canvas->rect();
+    return {(viewport.x - 0.5f) * size.width, (viewport.y - 0.5f) * size.height};
 }
 
 int32_t GameTools::GetCurWatchAdGetGold() {

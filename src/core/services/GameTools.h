@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 class Transform;
 }
@@ -51,6 +53,11 @@ public:
 
     // Destroys the objects of every direct child of `transform`, last child first.
     static void DestroyAllChildren(engine::Transform& transform);
+
+    // Where a unit shows on the UI root's canvas, relative to the canvas centre: the unit's
+    // position (its health-bar anchor with `isHP`) through the main camera's viewport, scaled to
+    // the canvas size. Zero without a main camera or a canvas.
+    static engine::Vector2 WorldPosToCanvasPos(engine::Transform& parent, bool isHP);
 
     // Gold granted for watching an ad: the integer part of curChap^0.9 x 1500, in single
     // precision, for the current player's chapter.

@@ -19,8 +19,7 @@ struct PathHash {
 struct LoaderEntry {
     std::string extension;
     std::function<std::shared_ptr<void>(const std::filesystem::path&)> load;
-    // Loaded resources by path. Resources stay loaded for the run: templates are instantiated
-    // again and again, and each is parsed once.
+    // Loaded resources by path, until UnloadUnused finds them held by nothing else.
     std::unordered_map<std::string, std::shared_ptr<void>, PathHash, std::equal_to<>> cache;
 };
 
@@ -62,6 +61,15 @@ std::optional<std::filesystem::path> FileOf(const LoaderEntry& entry, std::strin
 }
 
 }  // namespace
+
+size_t Resources::UnloadUnused() {
+    size_t dropped = 0;
+    for (auto& [type, entry] : State().loaders) {
+        dropped += std::erase_if(entry.cache,
+                                 [](const auto& cached) { return cached.second.use_count() == 1; });
+    }
+    return dropped;
+}
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;

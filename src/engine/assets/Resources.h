@@ -1,7 +1,9 @@
 // Resources by path: assets under Application::resourcesPath(), loaded by a loader registered
 // for their C++ type (which also adds the file extension: a template "UI/Win" is "UI/Win.json")
-// and kept in a cache, so each file is loaded once. A path is data: absolute paths and ".."
-// parts are rejected. A missing resource loads as empty and is not logged; the caller decides.
+// and kept in a cache, so each file is loaded once while it is in use; UnloadUnused drops what
+// nothing else holds (between levels), so a long run does not keep every level it has seen. A
+// path is data: absolute paths and ".." parts are rejected. A missing resource loads as empty and
+// is not logged; the caller decides.
 //
 // Another module makes a type loadable with one line in its source file:
 //   static const engine::ResourceLoaderRegistrar<Sprite> spriteLoader(".png", &Sprite::LoadFile);
@@ -46,6 +48,10 @@ public:
     // Instantiates the template at `path` under `parent`; null, and nothing logged, when the
     // template is missing.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+
+    // Drops every cached resource that only the cache holds; returns how many went. A later Load
+    // reads the file again.
+    static size_t UnloadUnused();
 
     // True for a non-empty relative path without ".." parts.
     static bool IsSafePath(std::string_view path);

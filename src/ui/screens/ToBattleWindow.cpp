@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/ThirdSdkLog.h"
+#include "ui/framework/RewardVideoRecord.h"
 #include "ui/framework/Tips.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/framework/WindowListeners.h"
@@ -66,17 +67,8 @@ constexpr WindowListener<ToBattleWindow> kListeners[] = {
     {GameEventType::TOBATTLEWINDOW_REFRESH_GUANZHU, &ToBattleWindow::RefreshGuanZhu},
 };
 
-// Every m-th dot of the strip is big: 2 in chapter 1, else 5.
-int32_t BigDotStep(int32_t chapter) {
-    return chapter == 1 ? 2 : 5;
-}
-
 void SetSprite(engine::Image* image, const char* path) {
     if (image) image->SetSprite(engine::Resources::Load<engine::Sprite>(path));
-}
-
-void SetDotSprite(engine::Transform& dot, const char* path) {
-    SetSprite(dot.gameObject().GetComponent<engine::Image>(), path);
 }
 
 void SetShown(engine::Transform* part, bool shown) {
@@ -87,10 +79,6 @@ void SetShown(engine::Transform* part, bool shown) {
 void ResetClick(engine::Button& button) {
     button.onClick.RemoveAllListeners();
     button.onClick.AddListener(&BaseWindow::PlayClickSound);
-}
-
-void SendAdRecord(const char* event, const char* key, const char* prefix) {
-    ThirdSdkLog::SendEventLogDirectly(event, {{key, std::string(prefix) + kAdTag}});
 }
 
 void OpenChestPreview(const std::shared_ptr<RewardChestInfo>& chest) {
@@ -142,8 +130,7 @@ ToBattleWindow::ToBattleWindow() {
 
 void ToBattleWindow::Awake(const WindowArgs& args) {
     BaseWindow::Awake(args);
-    newDots.clear();
-    newBigDots.clear();
+    track = {};
     allCors = {};
     launching = false;
     curPlayer = PlayerCtr::Instance().GetCurPlayerInfo();
@@ -154,18 +141,19 @@ void ToBattleWindow::SetUIObject() {
     BaseWindow::SetUIObject();
     engine::Transform* root = GetRoot();
     if (!root) return;
+    dotParts = {};
     if (engine::Transform* upper = root->Find("UpperPart")) {
-        dotContent = upper->Find("LvlProgress/Bg/Content");
+        dotParts.dotContent = upper->Find("LvlProgress/Bg/Content");
     }
-    if (dotContent) {
-        hugeDot = dotContent->Find("huge-ori");
-        firstDot = dotContent->Find("first-ori");
+    if (dotParts.dotContent) {
+        dotParts.hugeDot = dotParts.dotContent->Find("huge-ori");
+        dotParts.firstDot = dotParts.dotContent->Find("first-ori");
     }
     if (engine::Transform* oris = root->Find("Oris")) {
-        smallDotOri = oris->Find("small-ori");
-        bigDotOri = oris->Find("big-ori");
+        dotParts.smallDotOri = oris->Find("small-ori");
+        dotParts.bigDotOri = oris->Find("big-ori");
         if (engine::Transform* marker = oris->Find("sign")) {
-            sign = dynamic_cast<engine::RectTransform*>(marker);
+            dotParts.sign = dynamic_cast<engine::RectTransform*>(marker);
         }
     }
     rwdContent = root->Find("LowerPart/Rewards");
@@ -221,31 +209,15 @@ void ToBattleWindow::OnRemoveListener() {
 }
 
 void ToBattleWindow::OnDestroy() {
-    for (const auto& dot : newDots) {
-        if (dot && dot != firstDot && dot != hugeDot) engine::Object::Destroy(&dot->gameObject());
-    }
-    newDots.clear();
-    newBigDots.clear();
+    track.Clear();
     StopChestCountDowns();
 }
 
 void ToBattleWindow::InitUI() {
-    if (!curPlayer || !dotContent || !firstDot || !hugeDot || !smallDotOri || !bigDotOri) return;
+    if (!curPlayer) return;
     const int32_t chapter = curPlayer->GetCurChap();
     const int32_t n = chapter == 1 ? GlobalConfig::GetFirstChapLvlNum() : kLevelCount;
-    const int32_t m = BigDotStep(chapter);
-    newDots.emplace_back(firstDot);
-    for (int32_t i = 2; i < n; ++i) {
-        const bool big = i % m == 0;
-        engine::GameObject& clone = engine::Instantiate(
-            big ? bigDotOri->gameObject() : smallDotOri->gameObject(), dotContent.get());
-        clone.SetActive(true);
-        newDots.emplace_back(&clone.transform());
-        if (big) newBigDots.emplace_back(&clone.transform());
-    }
-    newDots.emplace_back(hugeDot);
-    firstDot->SetAsFirstSibling();
-    hugeDot->SetAsLastSibling();
+    track.Build(dotParts, n, LevelDotTrack::BigDotStep(chapter));
 }
 
 void ToBattleWindow::RefreshUI() {
@@ -264,58 +236,24 @@ void ToBattleWindow::RefreshUI() {
         text_toLvl->SetText(
             UIUtil::CombineText(L::G(kLevelCaptionId), {std::to_string(level + 1)}));
     }
-    if (newDots.empty()) {
+    if (track.dots().empty()) {
         engine::Log::Error(kNoDotsError);
         return;
     }
-    RefreshDots();
+    track.ShowLevel(level, LevelDotTrack::BigDotStep(chapter));
     RunTask(ScrollToCurLvl());
     FillChestBox();
     ShowChapterArt();
     const bool premium = chapter != 1;
     if (btn_toBattlePremium) btn_toBattlePremium->gameObject().SetActive(premium);
     SetShown(btnEffect.get(), premium);
-    if (premium) SendAdRecord("appear_reward_video", "Zhanshi_guangao", "zhanshi_");
+    if (premium) RewardVideoRecord::Appear(kAdTag);
     RefreshGuanZhu();
-}
-
-void ToBattleWindow::RefreshDots() {
-    const int32_t level = curPlayer->GetCurLvl();
-    const int32_t m = BigDotStep(curPlayer->GetCurChap());
-    const int32_t last = static_cast<int32_t>(newDots.size()) - 1;
-    for (int32_t k = 1; k < last; ++k) {
-        engine::Transform* dot = newDots[static_cast<size_t>(k)].get();
-        if (!dot) continue;
-        const bool big = (k + 1) % m == 0;
-        if (k == level) {
-            SetDotSprite(*dot, big ? bigGDotRes : smallGDotRes);
-            if (sign) {
-                sign->SetParent(dot, false);
-                sign->SetAnchorMin({0.5f, 1.0f});
-                sign->SetAnchorMax({0.5f, 1.0f});
-                sign->SetAnchoredPosition({0.0f, 25.0f});
-            }
-        } else if (k > level) {
-            SetDotSprite(*dot, big ? bigWDotRes : smallWDotRes);
-        } else {
-            SetDotSprite(*dot, big ? bigYDotRes : smallYDotRes);
-        }
-    }
 }
 
 engine::Task ToBattleWindow::ScrollToCurLvl() {
     co_await engine::EndOfFrame{};
-    auto* content = dynamic_cast<engine::RectTransform*>(dotContent.get());
-    engine::Transform* parent = content ? content->parent() : nullptr;
-    auto* strip = dynamic_cast<engine::RectTransform*>(parent ? parent->parent() : nullptr);
-    if (!strip || !curPlayer || newDots.size() < 2) co_return;
-    const float w = content->rect().width;
-    const float v = strip->rect().width;
-    if (w < v) co_return;
-    const float d = w - v;
-    const auto level = static_cast<float>(curPlayer->GetCurLvl());
-    const auto steps = static_cast<float>(newDots.size() - 1);
-    content->SetAnchoredPosition({d * 0.5f - d * level / steps, 0.0f});
+    if (curPlayer) track.ScrollTo(curPlayer->GetCurLvl(), 0.0f);
 }
 
 void ToBattleWindow::ShowChapterArt() {
@@ -352,14 +290,15 @@ void ToBattleWindow::ShowDotAnime(float time) {
             .SetLoops(2, engine::LoopType::Yoyo)
             .SetDelay(delay);
     };
-    const size_t count = newDots.size();
-    if (firstDot) pop(*firstDot, kFirstDotAnimeScale, 0.0f);
+    const auto& dots = track.dots();
+    const size_t count = dots.size();
+    if (dotParts.firstDot) pop(*dotParts.firstDot, kFirstDotAnimeScale, 0.0f);
     for (size_t i = 1; i + 1 < count; ++i) {
-        if (engine::Transform* dot = newDots[i].get()) {
+        if (engine::Transform* dot = dots[i].get()) {
             pop(*dot, dotAnimeScale, time / static_cast<float>(count + 1) * static_cast<float>(i));
         }
     }
-    if (hugeDot) pop(*hugeDot, kHugeDotAnimeScale, time);
+    if (dotParts.hugeDot) pop(*dotParts.hugeDot, kHugeDotAnimeScale, time);
 }
 
 void ToBattleWindow::RefreshGuanZhu() {
@@ -485,7 +424,7 @@ void ToBattleWindow::ToBattleWithPremium() {
         Tips::Instance().ShowFloatTips(L::G(kTrialInUseTipId));
         return;
     }
-    SendAdRecord("show_reward_video", "Laqi_guanggao", "Laqi_");
+    RewardVideoRecord::Show(kAdTag);
     UIUtil::WatchAd({}, ThirdAdCore::NoParamsCallback(this, &ToBattleWindow::OnPremiumRewarded), {},
                     {});
 }
@@ -494,7 +433,7 @@ void ToBattleWindow::OnPremiumRewarded() {
     // The ad facade grants each play once; a later play's reward while the trial soldier is in
     // use grants nothing.
     if (!curPlayer || !curPlayer->CanPremiumChooseAgain()) return;
-    SendAdRecord("complete_reward_video", "kanwan_guanggao", "kanwan_");
+    RewardVideoRecord::Complete(kAdTag);
     const int32_t id = GameTools::GetCurTianJiangShenBingId(true);
     if (id == -1) return;
     curPlayer->RefreshBattleSquadList(id);

@@ -18,6 +18,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
 #include "ui/framework/BaseWindow.h"
+#include "ui/framework/LevelDotTrack.h"
 
 namespace engine {
 class Button;
@@ -28,12 +29,6 @@ class ToBattleWindow final : public BaseWindow {
     QV_TYPE(ToBattleWindow)
 
 public:
-    static constexpr const char* bigWDotRes = "UISprite/ToBattleWindow/NewSeries/normalChestLvl";
-    static constexpr const char* bigYDotRes = "UISprite/ToBattleWindow/NewSeries/normalBigFinish";
-    static constexpr const char* bigGDotRes = "UISprite/ToBattleWindow/NewSeries/curBigLvl";
-    static constexpr const char* smallWDotRes = "UISprite/ToBattleWindow/NewSeries/normal";
-    static constexpr const char* smallYDotRes = "UISprite/ToBattleWindow/NewSeries/normalFinish";
-    static constexpr const char* smallGDotRes = "UISprite/ToBattleWindow/NewSeries/curBigLvl";
     static constexpr const char* kNoDotsError = "小点点还没有生成！！！";
     static constexpr const char* kChapterShowPath = "UI/ToBattleWindow/ChapterShow/StageShow";
     // The scales the first and the last dot grow to in a wave.
@@ -59,7 +54,7 @@ public:
     void FillChestBox();
     void RefreshGuanZhu();
 
-    const std::vector<engine::Ref<engine::Transform>>& dots() const { return newDots; }
+    const std::vector<engine::Ref<engine::Transform>>& dots() const { return track.dots(); }
 
 private:
     // The parts of one chest slot, in the slot's child order.
@@ -67,7 +62,6 @@ private:
 
     void InitUI();
     void RefreshUI();
-    void RefreshDots();
     void ShowChapterArt();
     void ShowDotAnime(float time);
     engine::Task DotAnime(float allTime);
@@ -84,8 +78,8 @@ private:
     void ToBattleFunc();
 
     std::shared_ptr<PlayerModel> curPlayer;
-    std::vector<engine::Ref<engine::Transform>> newDots;
-    std::vector<engine::Ref<engine::Transform>> newBigDots;
+    LevelDotTrack::Parts dotParts;
+    LevelDotTrack track;
     std::array<engine::TaskHandle, kChestSlotCount> allCors{};
     float dotAnimeTime = 0.0f;
     float singleDotAnimeTime = 0.0f;
@@ -101,13 +95,7 @@ private:
     engine::Ref<engine::Button> btn_toBonus;
     engine::Ref<engine::Button> btn_toGuanzhu;
     engine::Ref<engine::Transform> btnEffect;
-    engine::Ref<engine::Transform> dotContent;
-    engine::Ref<engine::Transform> smallDotOri;
-    engine::Ref<engine::Transform> bigDotOri;
-    engine::Ref<engine::Transform> hugeDot;
-    engine::Ref<engine::Transform> firstDot;
     engine::Ref<engine::Transform> rwdContent;
-    engine::Ref<engine::RectTransform> sign;
     engine::Ref<engine::Transform> chapterShowRoot;
     // Set by the first launch; a new view clears it.
     bool launching = false;

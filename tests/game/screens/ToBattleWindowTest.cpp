@@ -175,15 +175,15 @@ private:
 const char* SpriteFor(char code) {
     switch (code) {
         case 'w':
-            return ToBattleWindow::smallWDotRes;
+            return LevelDotTrack::smallWDotRes;
         case 'W':
-            return ToBattleWindow::bigWDotRes;
+            return LevelDotTrack::bigWDotRes;
         case 'y':
-            return ToBattleWindow::smallYDotRes;
+            return LevelDotTrack::smallYDotRes;
         case 'Y':
-            return ToBattleWindow::bigYDotRes;
+            return LevelDotTrack::bigYDotRes;
         default:
-            return ToBattleWindow::bigGDotRes;
+            return LevelDotTrack::bigGDotRes;
     }
 }
 
