@@ -1,7 +1,8 @@
 // fightshot: a look at a fight without a person at the controls. It boots the game headless in
 // a temporary data directory, advances a new player to the asked chapter and level with a squad
-// of mixed kinds, builds that battle, holds the joystick towards the nearest enemy in short
-// presses (as a finger would) and writes a screenshot every 21 frames.
+// of mixed kinds, builds that battle, plays it with the pilot (towards the enemies, then into the
+// finish zone, in short presses of the joystick as a finger would) and writes a screenshot every
+// 21 frames, the result windows included.
 //
 //   fightshot <assets> <chapter> <level> <seed> <shots> <out-prefix>
 #include <cstdio>
@@ -95,8 +96,7 @@ int main(int argc, char** argv) {
             status = 1;
         }
         for (int shot = 0; status == 0 && shot < shots; ++shot) {
-            // The first half of the run steers; the second half lets the fight play out.
-            if (shot < shots / 2) LevelPilot::Steer(kFramesPerShot - 1);
+            LevelPilot::Steer(kFramesPerShot - 1);
             frames(kFramesPerShot);
             const std::string file = out + std::to_string(shot) + ".png";
             if (!engine::Display::Screenshot(file)) {
