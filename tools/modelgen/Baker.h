@@ -2,8 +2,10 @@
 // as a handful of instances. Parts that no clip moves are folded into the nearest moving joint
 // above them (their placements composed) and drawn in vertex colours: one mesh of the joint's
 // lit parts on the joint itself and, when it has glowing parts, an unlit one on a child "Glow";
-// faces hidden inside another part of the same joint are left out. Objects that clips move, that
-// carry components, or that lead to such objects stay, so every clip path finds its transform.
+// faces hidden inside another part of the same joint are left out. Each mesh also gets a coarse
+// level for units seen small (round parts faceted more coarsely, cubes simplified as Coarsening
+// says), with how far it departs from the full mesh. Objects that clips move, that carry
+// components, or that lead to such objects stay, so every clip path finds its transform.
 #pragma once
 
 #include <set>
@@ -20,6 +22,13 @@ struct BakedMesh {
     // The resource path the joint's renderer names.
     std::string path;
     MeshData data;
+    // The coarse level, empty when it would draw no fewer vertices than `data`.
+    MeshData coarse;
+    // How far the coarse level's surface departs from the full mesh at most, in mesh units.
+    float coarseError = 0.0f;
+
+    // The engine's mesh resource, with the coarse level when there is one.
+    nlohmann::json ToJson() const;
 };
 
 class Baker {
@@ -37,6 +46,10 @@ private:
         Mesh kind;
         Affine place;
         Detail detail;
+        // The coarse level's faceting, and how far the coarse piece departs from the full one,
+        // in mesh units.
+        Detail coarse;
+        float coarseError;
         Colour colour;
     };
     // A joint being baked: its scale in the root's space and its pieces.
@@ -44,13 +57,19 @@ private:
         float scale;
         std::vector<Piece> pieces;
     };
+    // A piece of `kind` placed in `joint` by `place`, in `colour`.
+    static Piece MakePiece(Mesh kind, const Affine& place, const Joint& joint, Colour colour);
+    // What the coarse level leaves out of the joint's pieces.
+    static Coarsening CoarseningOf(const Joint& joint);
 
     void BakeJoint(Part& joint, const std::string& path, float scale);
     // Gathers the pieces of `part` (at `path`, placed in the joint by `toJoint`) and of its
     // folded descendants; false when `part` goes.
     bool Fold(Part& part, const std::string& path, const Affine& toJoint, Joint& joint);
-    // The mesh of the pieces that glow (or not), or nothing.
-    std::string Emit(const std::vector<Piece>& pieces, bool glow, const std::string& name);
+    // The mesh of the joint's pieces that glow (or not), or nothing.
+    std::string Emit(const Joint& joint, bool glow, const std::string& name);
+    // The triangles of the joint's pieces that glow (or not), at the full or the coarse level.
+    static MeshData Triangles(const Joint& joint, bool glow, bool coarse);
 
     std::set<std::string> moving_;
     std::string folder_;

@@ -169,6 +169,48 @@ const Shape& Primitive(Mesh kind, Detail d) {
     return it->second;
 }
 
+// Normals further down than this face the ground: a camera above never sees their faces.
+constexpr float kFacingDown = -0.9f;
+
+bool Coincide(Vec3 a, Vec3 b) {
+    const Vec3 d = Sub(a, b);
+    return Dot(d, d) < 1e-10f;
+}
+
+// Which vertices at one place are drawn as one: none; those facing down, each as one beside it
+// that does not; or all, with their normals' mean.
+enum class Join { None, FacingDown, All };
+
+// The vertex each vertex of a placed primitive is drawn as (itself, or one at the same place),
+// and the normals drawn.
+struct Welded {
+    std::vector<uint32_t> drawn;
+    std::vector<Vec3> normals;
+};
+
+Welded Weld(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals, Join join) {
+    Welded w{{}, normals};
+    const auto size = static_cast<uint32_t>(positions.size());
+    for (uint32_t v = 0; v < size; ++v) {
+        w.drawn.push_back(v);
+        for (uint32_t u = 0; u < size && join != Join::None; ++u) {
+            const bool joins = join == Join::All
+                                   ? u < v && w.drawn[u] == u
+                                   : normals[v].y < kFacingDown && normals[u].y >= kFacingDown;
+            if (joins && Coincide(positions[u], positions[v])) {
+                w.drawn[v] = u;
+                break;
+            }
+        }
+    }
+    if (join == Join::All) {
+        std::vector<Vec3> sums(size);
+        for (uint32_t v = 0; v < size; ++v) sums[w.drawn[v]] = sums[w.drawn[v]] + normals[v];
+        for (uint32_t v = 0; v < size; ++v) w.normals[v] = Normalized(sums[w.drawn[v]]);
+    }
+    return w;
+}
+
 float RoundTo(float f, float step) {
     return std::round(f / step) * step;
 }
@@ -211,12 +253,16 @@ Affine Affine::operator*(const Affine& inner) const {
     return r;
 }
 
+float Affine::Determinant() const {
+    const auto& a = m;
+    return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+           a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+           a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+}
+
 Affine Affine::Inverse() const {
     const auto& a = m;
-    const float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
-                      a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-                      a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-    const float f = 1.0f / det;
+    const float f = 1.0f / Determinant();
     Affine r;
     r.m[0][0] = (a[1][1] * a[2][2] - a[1][2] * a[2][1]) * f;
     r.m[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * f;
@@ -246,10 +292,49 @@ Vec3 Affine::Normal(Vec3 n) const {
                        inverse.m[0][2] * n.x + inverse.m[1][2] * n.y + inverse.m[2][2] * n.z});
 }
 
+float Affine::Stretch(int axis) const {
+    return std::sqrt(m[0][axis] * m[0][axis] + m[1][axis] * m[1][axis] + m[2][axis] * m[2][axis]);
+}
+
+float Affine::LargestStretch() const {
+    return std::max({Stretch(0), Stretch(1), Stretch(2)});
+}
+
 Detail Detail::ForWidth(float width) {
     if (width >= 0.2f) return {8, 3};
     if (width >= 0.05f) return {6, 2};
     return {4, 2};
+}
+
+Detail Detail::Coarse(Mesh kind, float radius, float budget, Detail full) {
+    if (kind == Mesh::Cube) return full;
+    // From the cheapest up: fewer steps along the rounded ends save more than fewer sides.
+    constexpr std::array<Detail, 6> kLadder{{{4, 1}, {5, 1}, {6, 1}, {4, 2}, {5, 2}, {6, 2}}};
+    const float allowed = std::max(budget, radius * full.Departure(kind));
+    for (const Detail d : kLadder) {
+        // Wide parts keep six sides: their outline is what reads.
+        const bool sides = full.slices < 8 || d.slices >= 6;
+        if (sides && d.slices <= full.slices && d.arcSteps <= full.arcSteps &&
+            radius * d.Departure(kind) <= allowed) {
+            return d;
+        }
+    }
+    return full;
+}
+
+float Detail::Departure(Mesh kind) const {
+    switch (kind) {
+        case Mesh::Sphere:
+        case Mesh::Capsule:
+            return 1.0f - inside();
+        case Mesh::Cylinder:
+        case Mesh::Cone:
+            return 1.0f - std::cos(kPi / static_cast<float>(slices));
+        case Mesh::Cube:
+        case Mesh::None:
+            break;
+    }
+    return 0.0f;
 }
 
 float Detail::inside() const {
@@ -282,8 +367,33 @@ bool Solid::Contains(Vec3 world) const {
     return false;
 }
 
+bool Coarsening::Drops(const Affine& place, int axis) const {
+    const auto thin = [&](int a) { return place.Stretch(a % 3) < sliver; };
+    return !thin(axis) && (thin(axis + 1) || thin(axis + 2));
+}
+
+bool Coarsening::Smooths(const Affine& place) const {
+    return (place.Stretch(0) < smooth) + (place.Stretch(1) < smooth) +
+               (place.Stretch(2) < smooth) >=
+           2;
+}
+
+float Coarsening::Departure(Mesh kind, const Affine& place) const {
+    if (kind != Mesh::Cube) return 0.0f;
+    std::array<float, 3> extents{place.Stretch(0), place.Stretch(1), place.Stretch(2)};
+    std::sort(extents.begin(), extents.end());
+    float departure = 0.0f;
+    if (Drops(place, 0) || Drops(place, 1) || Drops(place, 2)) {
+        for (const float e : extents) {
+            if (e < sliver) departure = e;
+        }
+    }
+    if (Smooths(place)) departure = std::max(departure, 0.5f * extents[1]);
+    return departure;
+}
+
 void MeshData::AddPrimitive(Mesh kind, const Affine& place, Detail detail, uint32_t rgb,
-                            const std::vector<Solid>& hiders) {
+                            const std::vector<Solid>& hiders, const Coarsening* coarsening) {
     const Shape& shape = Primitive(kind, detail);
     std::vector<Vec3> positionsHere;
     std::vector<Vec3> normalsHere;
@@ -299,20 +409,35 @@ void MeshData::AddPrimitive(Mesh kind, const Affine& place, Detail detail, uint3
                    s.Contains(positionsHere[t[2]]);
         });
     };
+    const bool cube = kind == Mesh::Cube;
+    // The face of a cube triangle is across the primitive's axis its normal lies along.
+    const auto sliver = [&](const std::array<uint32_t, 3>& t) {
+        if (!coarsening || !cube) return false;
+        const Vec3 n = shape.normals[t[0]];
+        return coarsening->Drops(place, std::abs(n.x) > 0.5f ? 0 : std::abs(n.y) > 0.5f ? 1 : 2);
+    };
+    const Welded welded = Weld(positionsHere, normalsHere,
+                               !coarsening                          ? Join::None
+                               : cube && coarsening->Smooths(place) ? Join::All
+                                                                    : Join::FacingDown);
+    const bool mirrored = place.Determinant() < 0.0f;
     // Vertices are added when a kept triangle first uses them.
     std::vector<int64_t> added(shape.positions.size(), -1);
     for (std::array<uint32_t, 3> t : shape.triangles) {
-        if (hidden(t)) continue;
-        // Clockwise seen from the side the normals face: the engine's front.
-        const Vec3 face = Cross(Sub(positionsHere[t[1]], positionsHere[t[0]]),
-                                Sub(positionsHere[t[2]], positionsHere[t[0]]));
-        const Vec3 out = normalsHere[t[0]] + normalsHere[t[1]] + normalsHere[t[2]];
-        if (Dot(face, out) < 0.0f) std::swap(t[1], t[2]);
-        for (const uint32_t v : t) {
+        if (hidden(t) || sliver(t)) continue;
+        // Clockwise seen from the side the normals face: the engine's front. Judged in the
+        // primitive's own space, where its normals are true to its faces (a strong stretch can
+        // turn the placed normals of a face's corners apart); a mirroring placement turns it.
+        const Vec3 face = Cross(Sub(shape.positions[t[1]], shape.positions[t[0]]),
+                                Sub(shape.positions[t[2]], shape.positions[t[0]]));
+        const Vec3 out = shape.normals[t[0]] + shape.normals[t[1]] + shape.normals[t[2]];
+        if ((Dot(face, out) < 0.0f) != mirrored) std::swap(t[1], t[2]);
+        for (uint32_t v : t) {
+            v = welded.drawn[v];
             if (added[v] < 0) {
                 added[v] = static_cast<int64_t>(positions.size());
                 positions.push_back(positionsHere[v]);
-                normals.push_back(normalsHere[v]);
+                normals.push_back(welded.normals[v]);
                 colours.push_back(rgb);
             }
             indices.push_back(static_cast<uint32_t>(added[v]));

@@ -73,7 +73,7 @@ void WriteUnit(const UnitLook& u, MaterialBook& book, const std::filesystem::pat
     meshRoot.components.push_back(
         {{"type", "Animator"}, {"fields", {{"controller", folder + name}}}});
     for (const BakedMesh& mesh : Baker(moving, folder + "Mesh/", book).Bake(meshRoot)) {
-        Save(resources / (mesh.path + ".mesh.json"), mesh.data.ToJson(), -1);
+        Save(resources / (mesh.path + ".mesh.json"), mesh.ToJson(), -1);
     }
 
     const float height = built.height;

@@ -157,8 +157,9 @@ bool ReadNumbers(const nlohmann::json& doc, const char* key, std::vector<T>& out
     return true;
 }
 
-// Fills the mesh from the document; the name of the first bad key, or empty.
-std::string Read(const nlohmann::json& doc, Mesh& mesh) {
+// Fills the mesh's vertices and indices from the document; the name of the first bad key, or
+// empty.
+std::string ReadLevel(const nlohmann::json& doc, Mesh& mesh) {
     if (!doc.is_object()) return "document";
     std::vector<float> positions;
     std::vector<float> normals;
@@ -195,6 +196,24 @@ std::string Read(const nlohmann::json& doc, Mesh& mesh) {
     return {};
 }
 
+// Fills the mesh and its coarse level from the document; the name of the first bad key, or
+// empty.
+std::string Read(const nlohmann::json& doc, Mesh& mesh) {
+    if (std::string bad = ReadLevel(doc, mesh); !bad.empty()) return bad;
+    const auto level = doc.find("coarse");
+    if (level == doc.end()) return {};
+    if (!level->is_object()) return "coarse";
+    const auto error = level->find("error");
+    if (error == level->end() || !error->is_number() || error->get<float>() < 0.0f) {
+        return "coarse error";
+    }
+    auto coarse = std::make_unique<Mesh>();
+    if (std::string bad = ReadLevel(*level, *coarse); !bad.empty()) return "coarse " + bad;
+    coarse->Changed();
+    mesh.SetCoarse(std::move(coarse), error->get<float>());
+    return {};
+}
+
 const ResourceLoaderRegistrar<Mesh> meshLoader(".mesh.json", &Mesh::LoadFile);
 
 }  // namespace
@@ -217,6 +236,11 @@ const std::shared_ptr<Mesh>& Mesh::Primitive(PrimitiveType type) {
         return built;
     }();
     return meshes[std::clamp(static_cast<int>(type), 0, kCount - 1)];
+}
+
+void Mesh::SetCoarse(std::unique_ptr<Mesh> coarse, float error) {
+    coarse_ = std::move(coarse);
+    coarseError_ = coarse_ ? error : 0.0f;
 }
 
 void Mesh::Changed() {

@@ -4,9 +4,12 @@
 // y), a 10 x 10 plane facing up and a 1 x 1 quad facing -z; and a cone the size of the cylinder,
 // its tip at the top (for spikes, horns, hoods and nozzles). The GPU copy follows revision().
 // Each vertex carries a colour that multiplies the material's (white by default), so one mesh in
-// one material can show many colours. Resources::Load<Mesh>(path) reads "<path>.mesh.json":
-// {"positions": [x, y, z, ...], "normals": [x, y, z, ...], "colors": [r, g, b, a, ...] (bytes,
-// optional), "indices": [a, b, c, ...]}.
+// one material can show many colours. A mesh may carry a coarse level, a mesh of fewer vertices
+// drawn in its place where the difference covers few pixels (ScenePass), with its error: how far
+// its surface departs from the full mesh at most, in mesh units. Resources::Load<Mesh>(path)
+// reads "<path>.mesh.json": {"positions": [x, y, z, ...], "normals": [x, y, z, ...], "colors":
+// [r, g, b, a, ...] (bytes, optional), "indices": [a, b, c, ...], "coarse": {"error": e, and the
+// four arrays of the coarse level} (optional)}; a malformed coarse level fails the whole file.
 #pragma once
 
 #include <cstdint>
@@ -56,7 +59,7 @@ public:
     // The shared built-in mesh of this kind.
     static const std::shared_ptr<Mesh>& Primitive(PrimitiveType type);
     // Null, after logging what is wrong, when the file is missing or malformed (an index out of
-    // range, arrays of different lengths).
+    // range, arrays of different lengths, in the full mesh or its coarse level).
     static std::shared_ptr<Mesh> LoadFile(const std::filesystem::path& file);
 
     std::vector<MeshVertex> vertices;
@@ -69,6 +72,13 @@ public:
     float boundsRadius() const { return boundsRadius_; }
     uint64_t revision() const { return revision_; }
 
+    // The coarse level, or null.
+    const Mesh* coarse() const { return coarse_.get(); }
+    // How far the coarse level departs from this mesh at most, in mesh units.
+    float coarseError() const { return coarseError_; }
+    // Sets the coarse level (null removes it) and its error.
+    void SetCoarse(std::unique_ptr<Mesh> coarse, float error);
+
     // For the graphics device only.
     GpuMeshHandle& gpu() const { return gpu_; }
 
@@ -76,6 +86,8 @@ private:
     Vector3 boundsCenter_;
     float boundsRadius_ = 0.0f;
     uint64_t revision_ = 1;
+    std::unique_ptr<Mesh> coarse_;
+    float coarseError_ = 0.0f;
     mutable GpuMeshHandle gpu_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/BlobShadow.h"
@@ -116,6 +117,28 @@ struct FrustumPlanes {
     }
 };
 
+// A mesh's coarse level is drawn where its error spans fewer pixels of the target than this: a
+// unit seen by the battle camera is drawn coarse, one seen close up keeps its full mesh.
+constexpr float kCoarseErrorPixels = 4.0f;
+
+// Pixels of the target per world unit at a point, from the view-projection.
+struct PixelScale {
+    Vector4 depthRow;
+    float atUnitDepth;
+
+    PixelScale(const Matrix4x4& viewProjection, float targetHeight)
+        : depthRow(viewProjection.GetRow(3)) {
+        const Vector4 up = viewProjection.GetRow(1);
+        atUnitDepth = Vector3(up.x, up.y, up.z).magnitude() * targetHeight * 0.5f;
+    }
+
+    // Infinite at or behind the eye.
+    float At(const Vector3& p) const {
+        const float w = depthRow.x * p.x + depthRow.y * p.y + depthRow.z * p.z + depthRow.w;
+        return w > 0.0f ? atUnitDepth / w : std::numeric_limits<float>::infinity();
+    }
+};
+
 float MaxScale(const Matrix4x4& m) {
     const auto column = [&m](int c) { return Vector3(m(0, c), m(1, c), m(2, c)).sqrMagnitude(); };
     return std::sqrt(std::max({column(0), column(1), column(2)}));
@@ -167,16 +190,22 @@ void ScenePass::Gather(const Camera& camera, const Matrix4x4& viewProjection,
     items_.clear();
     instances_.clear();
     const FrustumPlanes frustum(viewProjection);
+    const PixelScale pixels(viewProjection, static_cast<float>(camera.pixelHeight()));
     const Vector3 eye = camera.transform().position();
     const Vector3 forward = camera.transform().forward();
     for (MeshRenderer* renderer : renderers) {
         const int layer = renderer->gameObject().layer();
         if ((camera.cullingMask & (1 << (layer & 31))) == 0) continue;
-        const Mesh& mesh = renderer->drawnMesh();
-        if (mesh.indices.empty()) continue;
+        const Mesh& full = renderer->drawnMesh();
+        if (full.indices.empty()) continue;
         const Matrix4x4& model = renderer->transform().localToWorldMatrix();
-        const Vector3 centre = model.MultiplyPoint3x4(mesh.boundsCenter());
-        if (!frustum.Sees(centre, mesh.boundsRadius() * MaxScale(model))) continue;
+        const Vector3 centre = model.MultiplyPoint3x4(full.boundsCenter());
+        const float scale = MaxScale(model);
+        if (!frustum.Sees(centre, full.boundsRadius() * scale)) continue;
+        const Mesh* coarse = full.coarse();
+        const bool useCoarse =
+            coarse && full.coarseError() * scale * pixels.At(centre) < kCoarseErrorPixels;
+        const Mesh& mesh = useCoarse ? *coarse : full;
         const Material& material = *renderer->sharedMaterial();
         const Color color = renderer->drawnColor();
         // A renderer faded below full alpha is blended like a transparent material.

@@ -53,6 +53,30 @@ TEST_F(MeshFileTest, LoadsVerticesColoursIndicesAndBounds) {
     EXPECT_EQ(plain->vertices[0].color, Color32(255, 255, 255, 255));
 }
 
+TEST_F(MeshFileTest, ACoarseLevelLoadsAsAMeshOfItsOwnWithItsError) {
+    Write("Mesh/Levels.mesh.json", R"({"positions": [0, 0, 0, 0, 2, 0, 2, 0, 0, 2, 2, 0],
+        "normals": [0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1], "indices": [0, 1, 2, 2, 1, 3],
+        "coarse": {"error": 0.25, "positions": [0, 0, 0, 0, 4, 0, 4, 0, 0],
+                   "normals": [0, 0, -1, 0, 0, -1, 0, 0, -1],
+                   "colors": [0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255],
+                   "indices": [0, 1, 2]}})");
+    const auto mesh = engine::Resources::Load<Mesh>("Mesh/Levels");
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->vertices.size(), 4u);
+    const Mesh* coarse = mesh->coarse();
+    ASSERT_NE(coarse, nullptr);
+    EXPECT_FLOAT_EQ(mesh->coarseError(), 0.25f);
+    EXPECT_EQ(coarse->indices, (std::vector<uint32_t>{0, 1, 2}));
+    EXPECT_EQ(coarse->vertices[2].color, Color32(0, 255, 0, 255));
+    EXPECT_EQ(coarse->boundsCenter(), Vector3(2, 2, 0)) << "the coarse level has its own bounds";
+    EXPECT_EQ(coarse->coarse(), nullptr);
+
+    Write("Mesh/Tri.mesh.json", kTriangle);
+    const auto single = engine::Resources::Load<Mesh>("Mesh/Tri");
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->coarse(), nullptr);
+}
+
 TEST_F(MeshFileTest, MalformedMeshesAreLoggedAndEmpty) {
     const char* cases[] = {
         R"({"positions": [0, 0], "normals": [0, 0], "indices": []})",
@@ -65,8 +89,17 @@ TEST_F(MeshFileTest, MalformedMeshesAreLoggedAndEmpty) {
             "indices": []})",
         R"({"positions": ["0", 0, 0], "normals": [0, 1, 0], "indices": []})",
         R"({"normals": [], "indices": []})",
-        "[]",
-        "{"};
+        // A malformed coarse level fails the whole mesh, as a malformed full level does.
+        R"({"positions": [0, 0, 0], "normals": [0, 1, 0], "indices": [], "coarse": []})",
+        R"({"positions": [0, 0, 0], "normals": [0, 1, 0], "indices": [],
+            "coarse": {"positions": [0, 0, 0], "normals": [0, 1, 0], "indices": []}})",
+        R"({"positions": [0, 0, 0], "normals": [0, 1, 0], "indices": [],
+            "coarse": {"error": -1, "positions": [0, 0, 0], "normals": [0, 1, 0],
+                       "indices": []}})",
+        R"({"positions": [0, 0, 0], "normals": [0, 1, 0], "indices": [],
+            "coarse": {"error": 0.1, "positions": [0, 0, 0], "normals": [0, 1, 0],
+                       "indices": [0, 0, 1]}})",
+        "[]", "{"};
     int n = 0;
     for (const char* text : cases) {
         SCOPED_TRACE(text);
