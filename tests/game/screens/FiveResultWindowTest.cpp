@@ -15,8 +15,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/screens/DotSprites.h"
 #include "game/screens/ResultWindowFixture.h"
-#include "ui/framework/LevelDotTrack.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/screens/FiveResultWindow.h"
 
@@ -146,23 +146,6 @@ TEST_F(FiveResultWindowTest, ShowingPaysTheLevelStoresTheChestAndAdvancesTheLeve
         std::count(offers.begin(), offers.end(), R"({"Zhanshi_guangao":"zhanshi_zjbaoxiang"})"), 1);
 }
 
-// By track index: '-' the template's own first and last dot, 'w'/'W' a later level (small/big),
-// 'y'/'Y' a finished one, 'g' the level just played.
-const char* SpriteFor(char code) {
-    switch (code) {
-        case 'w':
-            return LevelDotTrack::smallWDotRes;
-        case 'W':
-            return LevelDotTrack::bigWDotRes;
-        case 'y':
-            return LevelDotTrack::smallYDotRes;
-        case 'Y':
-            return LevelDotTrack::bigYDotRes;
-        default:
-            return LevelDotTrack::bigGDotRes;
-    }
-}
-
 TEST_F(FiveResultWindowTest, TheTrackMarksTheLevelJustPlayedAndCentresOnIt) {
     SetStage(2, 14, {});
     const FiveResultWindow& window = Open();
@@ -175,7 +158,7 @@ TEST_F(FiveResultWindowTest, TheTrackMarksTheLevelJustPlayedAndCentresOnIt) {
     EXPECT_EQ(row.GetChild(0), dots.front().get());
     EXPECT_EQ(row.GetChild(row.childCount() - 1), dots.back().get());
     for (size_t k = 1; k + 1 < dots.size(); ++k) {
-        EXPECT_TRUE(HasSprite(*dots[k], SpriteFor(sprites[k]))) << "dot " << k;
+        EXPECT_TRUE(HasSprite(*dots[k], screens_test::DotSpriteFor(sprites[k]))) << "dot " << k;
     }
     auto* sign = dynamic_cast<engine::RectTransform*>(dots[14]->Find("sign"));
     ASSERT_NE(sign, nullptr);

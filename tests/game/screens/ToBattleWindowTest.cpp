@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "game/data/player/PlayerTest.h"
+#include "game/screens/DotSprites.h"
 #include "game/screens/LaunchRecorder.h"
 #include "game/ui_framework/ProbeWindow.h"
 #include "game/ui_framework/UiFrameworkTest.h"
@@ -170,23 +171,6 @@ private:
     PlatformHelper* helper_ = nullptr;
 };
 
-// Expected dot sprites by strip index: '-' left as the template has it, 'w'/'W' a later level
-// (small/big), 'y'/'Y' a finished one, 'g' the current one.
-const char* SpriteFor(char code) {
-    switch (code) {
-        case 'w':
-            return LevelDotTrack::smallWDotRes;
-        case 'W':
-            return LevelDotTrack::bigWDotRes;
-        case 'y':
-            return LevelDotTrack::smallYDotRes;
-        case 'Y':
-            return LevelDotTrack::bigYDotRes;
-        default:
-            return LevelDotTrack::bigGDotRes;
-    }
-}
-
 TEST_F(ToBattleWindowTest, TheStripShowsTheChapterAndMarksTheCurrentLevel) {
     struct Case {
         int32_t chapter;
@@ -212,7 +196,8 @@ TEST_F(ToBattleWindowTest, TheStripShowsTheChapterAndMarksTheCurrentLevel) {
         EXPECT_EQ(dots.front().get(), &Part("UpperPart/LvlProgress/Bg/Content/first-ori"));
         EXPECT_EQ(dots.back().get(), &Part("UpperPart/LvlProgress/Bg/Content/huge-ori"));
         for (size_t k = 1; k + 1 < dots.size(); ++k) {
-            EXPECT_TRUE(HasSprite(*dots[k], SpriteFor(c.sprites[k]))) << "dot " << k;
+            EXPECT_TRUE(HasSprite(*dots[k], screens_test::DotSpriteFor(c.sprites[k])))
+                << "dot " << k;
             EXPECT_EQ(dots[k]->parent(), &Part("UpperPart/LvlProgress/Bg/Content"));
         }
         engine::Transform* sign = nullptr;
