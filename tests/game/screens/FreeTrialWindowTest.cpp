@@ -13,16 +13,14 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/host/HostLink.h"
-#include "engine/host/ScriptedHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "game/data/player/PlayerTest.h"
+#include "game/screens/HostedWindowTest.h"
 #include "game/screens/LaunchRecorder.h"
 #include "game/ui_framework/ProbeWindow.h"
 #include "game/ui_framework/UiFrameworkTest.h"
-#include "platform/PlatformHelper.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/framework/WindowManager.h"
 
@@ -42,28 +40,18 @@ constexpr int32_t kPremiumSix = 1015;   // premium, unlocked by 6 watches
 constexpr float kMarkStep = 48.0f;
 constexpr const char* kRefusedWatch = "现在还不应使用天降神兵功能";
 
-class FreeTrialWindowTest : public player_test::PlayerTest {
+class FreeTrialWindowTest : public screens_test::HostedWindowTest {
 protected:
-    FreeTrialWindowTest() : link_(world(), std::make_unique<engine::ScriptedHost>()) {
-        engine::Application::SetPaths(dataDir(), dataDir() / "StreamingAssets",
-                                      ui_framework_test::TestResources());
-        ui_framework_test::StartFramework();
+    FreeTrialWindowTest() {
         NewPlayer();
-        helper_ = &engine::GameObject::Create("PlatformHelper").AddComponent<PlatformHelper>();
         // The chapter page and the navigation bar are stand-ins: only their closing matters.
         for (W page : {W::ToBattleWindow, W::StickWindow}) {
             pages_.push_back(std::make_unique<ScopedWindow>(
                 page, ProbeWindow::Factory(page, {}, std::make_shared<ProbeWindow::Log>())));
         }
         recorder.Listen();
-        host().SetAnswer("IsRewardReady", true);
+        host.SetAnswer("IsRewardReady", true);
     }
-    ~FreeTrialWindowTest() override {
-        engine::Object::Destroy(&helper_->gameObject());
-        Step();
-    }
-
-    engine::ScriptedHost& host() { return static_cast<engine::ScriptedHost&>(link_.host()); }
 
     // The chapter page with its bar, then the offer of `id` over them.
     void Offer(int32_t id) {
@@ -88,7 +76,7 @@ protected:
     // Taps "Btn_Get" and lets the video play to its end.
     void WatchToTheEnd() {
         Tap("Buttons/Btn_Get");
-        host().Send("RewardAdEndPlay");
+        host.Send("RewardAdEndPlay");
         Step();
     }
     int32_t SquadCount(int32_t id) {
@@ -109,8 +97,6 @@ protected:
     const std::vector<Launch>& launches = recorder.launches;
 
 private:
-    engine::HostLink link_;
-    PlatformHelper* helper_ = nullptr;
     std::vector<std::unique_ptr<ScopedWindow>> pages_;
 };
 
@@ -225,9 +211,9 @@ TEST_F(FreeTrialWindowTest, ASecondRewardGrantsNothing) {
 
     // Another video from the offer under the show (its button is covered on screen).
     Part("Buttons/Btn_Get")->GetComponent<engine::Button>()->onClick.Invoke();
-    host().Send("RewardAdEndPlay");
+    host.Send("RewardAdEndPlay");
     Step();
-    EXPECT_EQ(host().CountCalls("PlayRewardAd"), 2);
+    EXPECT_EQ(host.CountCalls("PlayRewardAd"), 2);
     EXPECT_EQ(SquadCount(kPremiumFive), 1);
     EXPECT_EQ(player().GetPremiumSoldierWatchCount(kPremiumFive), 1);
     EXPECT_EQ(CountLog(LogLevel::Error, kRefusedWatch), 0);

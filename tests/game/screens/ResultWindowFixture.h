@@ -14,15 +14,13 @@
 #include "core/services/EventCenter.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/host/HostLink.h"
-#include "engine/host/ScriptedHost.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "game/data/player/PlayerTest.h"
+#include "game/screens/HostedWindowTest.h"
 #include "game/screens/LaunchRecorder.h"
 #include "game/ui_framework/UiFrameworkTest.h"
 #include "platform/CloudConfigManager.h"
-#include "platform/PlatformHelper.h"
 #include "ui/framework/WindowManager.h"
 
 namespace screens_test {
@@ -30,15 +28,9 @@ namespace screens_test {
 // How a rewarded video asked for ends.
 enum class VideoEnd { Granted, Failed, ClosedEarly, NotReady, Duplicated };
 
-class ResultWindowFixture : public player_test::PlayerTest {
+class ResultWindowFixture : public screens_test::HostedWindowTest {
 protected:
-    ResultWindowFixture()
-        : link_(world(), std::make_unique<engine::ScriptedHost>()),
-          host(static_cast<engine::ScriptedHost&>(link_.host())) {
-        engine::Application::SetPaths(dataDir(), dataDir() / "StreamingAssets",
-                                      ui_framework_test::TestResources());
-        ui_framework_test::StartFramework();
-        helper_ = &engine::GameObject::Create("PlatformHelper").AddComponent<PlatformHelper>();
+    ResultWindowFixture() {
         launches.Listen();
         EventCenter::AddListener(GameEventType::BATTLE_SCENCE_DESTORY, Receiver(),
                                  CallBack<bool>(engine::CallbackToken{this, 0}, [this](bool whole) {
@@ -49,10 +41,6 @@ protected:
         CloudConfigManager::configData.fuhuochaping_switch = true;
         CloudConfigManager::configData.zhangjiewancheng_switch = true;
         host.SetAnswer("IsInterReady", true);
-    }
-    ~ResultWindowFixture() override {
-        engine::Object::Destroy(&helper_->gameObject());
-        Step();
     }
 
     static BaseWindow& Window(WindowName name) {
@@ -119,14 +107,6 @@ private:
     static const engine::TypeInfo& Receiver() {
         return *engine::TypeRegistry::Find("BattleSceneControl");
     }
-
-    engine::HostLink link_;
-
-protected:
-    engine::ScriptedHost& host;
-
-private:
-    PlatformHelper* helper_ = nullptr;
 };
 
 }  // namespace screens_test

@@ -18,28 +18,20 @@
 #include "core/services/EventCenter.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/host/HostLink.h"
-#include "engine/host/ScriptedHost.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "game/data/player/PlayerTest.h"
+#include "game/screens/HostedWindowTest.h"
 #include "game/ui_framework/UiFrameworkTest.h"
-#include "platform/PlatformHelper.h"
 #include "ui/framework/WindowManager.h"
 
 namespace {
 
 using W = WindowName;
 
-class SingleResultWindowTest : public player_test::PlayerTest {
+class SingleResultWindowTest : public screens_test::HostedWindowTest {
 protected:
-    SingleResultWindowTest()
-        : link_(world(), std::make_unique<engine::ScriptedHost>()),
-          host(static_cast<engine::ScriptedHost&>(link_.host())) {
-        engine::Application::SetPaths(dataDir(), dataDir() / "StreamingAssets",
-                                      ui_framework_test::TestResources());
-        ui_framework_test::StartFramework();
-        helper_ = &engine::GameObject::Create("PlatformHelper").AddComponent<PlatformHelper>();
+    SingleResultWindowTest() {
         NewPlayer();
         player_test::SavedField<int32_t>(player(), "curChap") = 2;
         EventCenter::AddListener(GameEventType::BATTLE_SCENCE_DESTORY,
@@ -48,8 +40,6 @@ protected:
     ~SingleResultWindowTest() override {
         EventCenter::RemoveListener(GameEventType::BATTLE_SCENCE_DESTORY,
                                     BattleSceneControl::StaticType(), teardownListener);
-        engine::Object::Destroy(&helper_->gameObject());
-        Step();
     }
 
     int32_t Gold() { return player_test::SavedField<int32_t>(player(), "gold"); }
@@ -94,15 +84,6 @@ protected:
     std::vector<bool> teardowns;
     CallBack<bool> teardownListener{engine::CallbackToken{this, 1},
                                     [this](bool destroy) { teardowns.push_back(destroy); }};
-
-private:
-    engine::HostLink link_;
-
-protected:
-    engine::ScriptedHost& host;
-
-private:
-    PlatformHelper* helper_ = nullptr;
 };
 
 TEST(SingleResultZones, EachBoundaryBelongsToTheHigherMultiplier) {

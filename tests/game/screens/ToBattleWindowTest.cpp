@@ -19,8 +19,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/host/HostLink.h"
-#include "engine/host/ScriptedHost.h"
 #include "engine/render/Sprite.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
@@ -29,10 +27,10 @@
 #include "engine/ui/UIAutomation.h"
 #include "game/data/player/PlayerTest.h"
 #include "game/screens/DotSprites.h"
+#include "game/screens/HostedWindowTest.h"
 #include "game/screens/LaunchRecorder.h"
 #include "game/ui_framework/ProbeWindow.h"
 #include "game/ui_framework/UiFrameworkTest.h"
-#include "platform/PlatformHelper.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIUtil.h"
 #include "ui/framework/WindowManager.h"
@@ -62,15 +60,9 @@ ProbeSpec BarProbe() {
     return probe;
 }
 
-class ToBattleWindowTest : public player_test::PlayerTest {
+class ToBattleWindowTest : public screens_test::HostedWindowTest {
 protected:
-    ToBattleWindowTest()
-        : link_(world(), std::make_unique<engine::ScriptedHost>()),
-          host(static_cast<engine::ScriptedHost&>(link_.host())) {
-        engine::Application::SetPaths(dataDir(), dataDir() / "StreamingAssets",
-                                      ui_framework_test::TestResources());
-        ui_framework_test::StartFramework();
-        helper_ = &engine::GameObject::Create("PlatformHelper").AddComponent<PlatformHelper>();
+    ToBattleWindowTest() {
         config().Table_Constvar[0]->silverChestCD = kSilverSeconds;
         NewPlayer();
         recorder.Listen();
@@ -81,10 +73,6 @@ protected:
                 view.Find("Panel")->gameObject().SetActive(false);
             };
         }
-    }
-    ~ToBattleWindowTest() override {
-        engine::Object::Destroy(&helper_->gameObject());
-        Step();
     }
 
     void SetStage(int32_t chapter, int32_t level) {
@@ -160,15 +148,6 @@ protected:
                        ProbeWindow::Factory(W::FreeTrialWindow, PopProbe(), probeLog)};
     ScopedWindow preview{W::ChestPreviewWindow,
                          ProbeWindow::Factory(W::ChestPreviewWindow, PopProbe(), probeLog)};
-
-private:
-    engine::HostLink link_;
-
-protected:
-    engine::ScriptedHost& host;
-
-private:
-    PlatformHelper* helper_ = nullptr;
 };
 
 TEST_F(ToBattleWindowTest, TheStripShowsTheChapterAndMarksTheCurrentLevel) {
