@@ -27,17 +27,10 @@
 
 namespace {
 
-using ui_framework_test::ProbeSpec;
+using ui_framework_test::ProbeDescriptor;
 using ui_framework_test::ProbeWindow;
 using ui_framework_test::ScopedWindow;
 using W = WindowName;
-
-ProbeSpec PopProbe() {
-    ProbeSpec probe;
-    probe.type = WindowType::Pop;
-    probe.noMask = true;
-    return probe;
-}
 
 class FinishAreaTest : public battle_test::MapAreaTest {
 protected:
@@ -96,8 +89,9 @@ protected:
     CallBack<bool> teardownListener{engine::CallbackToken{this, 1},
                                     [this](bool destroy) { teardowns.push_back(destroy); }};
     std::shared_ptr<ProbeWindow::Log> log = std::make_shared<ProbeWindow::Log>();
-    ScopedWindow five{W::FiveResultWindow,
-                      ProbeWindow::Factory(W::FiveResultWindow, PopProbe(), log)};
+    ScopedWindow five{
+        W::FiveResultWindow,
+        ProbeWindow::Factory(W::FiveResultWindow, ui_framework_test::UnmaskedPopProbe(), log)};
     ScopedWindow page{W::ToBattleWindow, ProbeWindow::Factory(W::ToBattleWindow, {}, log)};
     ScopedWindow bar{W::StickWindow, ProbeWindow::Factory(W::StickWindow, {}, log)};
 };
@@ -299,8 +293,9 @@ TEST_F(FinishAreaTest, ASpecialBattleLeavesForTheChapterPageOnce) {
 
 class FinishAreaPickTest : public FinishAreaTest {
 protected:
-    ScopedWindow pick{W::RogueChooseWindow,
-                      ProbeWindow::Factory(W::RogueChooseWindow, PopProbe(), log)};
+    ScopedWindow pick{
+        W::RogueChooseWindow,
+        ProbeWindow::Factory(W::RogueChooseWindow, ui_framework_test::UnmaskedPopProbe(), log)};
 };
 
 TEST_F(FinishAreaPickTest, ThePickOfTheLevelTableOpensWithItsKind) {

@@ -37,7 +37,7 @@
 namespace {
 
 using W = WindowName;
-using ui_framework_test::ProbeSpec;
+using ui_framework_test::ProbeDescriptor;
 using ui_framework_test::ProbeWindow;
 using ui_framework_test::ScopedWindow;
 
@@ -226,15 +226,10 @@ TEST_F(BattleMainWindowTest, WithoutTheSettingsWindowTheSettingsButtonLogsAndThe
 // The settings window registered before the window manager is made.
 class BattleMainWindowWithSettingsTest : public BattleMainWindowTest {
 protected:
-    static ProbeSpec PopProbe() {
-        ProbeSpec spec;
-        spec.type = WindowType::Pop;
-        spec.noMask = true;
-        return spec;
-    }
-    ScopedWindow settings{W::SettingPopupWindow,
-                          ProbeWindow::Factory(W::SettingPopupWindow, PopProbe(),
-                                               std::make_shared<ProbeWindow::Log>())};
+    ScopedWindow settings{
+        W::SettingPopupWindow,
+        ProbeWindow::Factory(W::SettingPopupWindow, ui_framework_test::UnmaskedPopProbe(),
+                             std::make_shared<ProbeWindow::Log>())};
 };
 
 TEST_F(BattleMainWindowWithSettingsTest, TheSettingsButtonPausesAndOpensTheSettingsInBattle) {

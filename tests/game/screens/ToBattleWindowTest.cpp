@@ -38,7 +38,7 @@
 
 namespace {
 
-using ui_framework_test::ProbeSpec;
+using ui_framework_test::ProbeDescriptor;
 using ui_framework_test::ProbeWindow;
 using ui_framework_test::ScopedWindow;
 using W = WindowName;
@@ -46,15 +46,8 @@ using screens_test::Launch;
 
 constexpr int32_t kSilverSeconds = 3;
 
-ProbeSpec PopProbe() {
-    ProbeSpec probe;
-    probe.type = WindowType::Pop;
-    probe.noMask = true;
-    return probe;
-}
-
-ProbeSpec BarProbe() {
-    ProbeSpec probe;
+ProbeDescriptor BarProbe() {
+    ProbeDescriptor probe;
     probe.type = WindowType::Stick;
     probe.kept = true;
     return probe;
@@ -144,10 +137,12 @@ protected:
     const std::vector<Launch>& launches = recorder.launches;
     std::shared_ptr<ProbeWindow::Log> probeLog = std::make_shared<ProbeWindow::Log>();
     ScopedWindow bar{W::StickWindow, ProbeWindow::Factory(W::StickWindow, BarProbe(), probeLog)};
-    ScopedWindow trial{W::FreeTrialWindow,
-                       ProbeWindow::Factory(W::FreeTrialWindow, PopProbe(), probeLog)};
+    ScopedWindow trial{
+        W::FreeTrialWindow,
+        ProbeWindow::Factory(W::FreeTrialWindow, ui_framework_test::UnmaskedPopProbe(), probeLog)};
     ScopedWindow preview{W::ChestPreviewWindow,
-                         ProbeWindow::Factory(W::ChestPreviewWindow, PopProbe(), probeLog)};
+                         ProbeWindow::Factory(W::ChestPreviewWindow,
+                                              ui_framework_test::UnmaskedPopProbe(), probeLog)};
 };
 
 TEST_F(ToBattleWindowTest, TheStripShowsTheChapterAndMarksTheCurrentLevel) {

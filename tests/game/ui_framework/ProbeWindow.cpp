@@ -7,7 +7,7 @@ namespace ui_framework_test {
 
 QV_REGISTER_TYPE(ProbeWindow, BaseWindow);
 
-ProbeWindow::ProbeWindow(WindowName name, const ProbeSpec& setup, std::shared_ptr<Log> log)
+ProbeWindow::ProbeWindow(WindowName name, const ProbeDescriptor& setup, std::shared_ptr<Log> log)
     : log_(std::move(log)) {
     selfName = name;
     selfType = setup.type;
@@ -17,7 +17,7 @@ ProbeWindow::ProbeWindow(WindowName name, const ProbeSpec& setup, std::shared_pt
     ABResName = setup.resName;
 }
 
-WindowRegistry::Factory ProbeWindow::Factory(WindowName name, ProbeSpec setup,
+WindowRegistry::Factory ProbeWindow::Factory(WindowName name, ProbeDescriptor setup,
                                              std::shared_ptr<Log> log) {
     return [name, setup, log] { return std::make_unique<ProbeWindow>(name, setup, log); };
 }

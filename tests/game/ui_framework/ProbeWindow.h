@@ -14,7 +14,7 @@
 
 namespace ui_framework_test {
 
-struct ProbeSpec {
+struct ProbeDescriptor {
     WindowType type = WindowType::Work;
     bool kept = false;
     bool noMask = false;
@@ -22,16 +22,24 @@ struct ProbeSpec {
     ScenesType scene = ScenesType::OuterScene;
 };
 
+// A pop-up without the framework mask, as most game pop-ups are.
+inline ProbeDescriptor UnmaskedPopProbe() {
+    ProbeDescriptor probe;
+    probe.type = WindowType::Pop;
+    probe.noMask = true;
+    return probe;
+}
+
 class ProbeWindow final : public BaseWindow {
     QV_TYPE(ProbeWindow)
 
 public:
     using Log = std::vector<std::string>;
 
-    ProbeWindow(WindowName name, const ProbeSpec& setup, std::shared_ptr<Log> log);
+    ProbeWindow(WindowName name, const ProbeDescriptor& setup, std::shared_ptr<Log> log);
 
     // A factory for WindowRegistry that makes probes writing into `log`.
-    static WindowRegistry::Factory Factory(WindowName name, ProbeSpec setup,
+    static WindowRegistry::Factory Factory(WindowName name, ProbeDescriptor setup,
                                            std::shared_ptr<Log> log);
 
     // Runs on the new view before the base Awake, to change it (its animator, say).

@@ -130,8 +130,8 @@ protected:
     }
     ~WindowLifeCycleTest() override { engine::TimeDriver::Reset(); }
 
-    static ProbeSpec Probe() {
-        ProbeSpec setup;
+    static ProbeDescriptor Probe() {
+        ProbeDescriptor setup;
         setup.kept = GetParam().kept;
         return setup;
     }

@@ -37,7 +37,7 @@ protected:
     WindowManagerTest() : log_(std::make_shared<ProbeWindow::Log>()) {}
 
     // A probe under `name`, made when the manager is first used.
-    void Probe(W name, ProbeSpec setup = {}) {
+    void Probe(W name, ProbeDescriptor setup = {}) {
         probes_.push_back(
             std::make_unique<ScopedWindow>(name, ProbeWindow::Factory(name, setup, log_)));
     }
@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(WindowManagerTest, ListsAndEventsFollowOpensAndCloses) {
-    ProbeSpec kept;
+    ProbeDescriptor kept;
     kept.kept = true;
     Probe(W::StickWindow, kept);
     Probe(W::ToBattleWindow);
@@ -172,9 +172,9 @@ TEST_F(WindowManagerTest, UnknownNamesAreLoggedWithoutEvents) {
 }
 
 TEST_F(WindowManagerTest, AViewThatCannotBeCreatedIsStillRecordedAndAnnounced) {
-    ProbeSpec noPath;
+    ProbeDescriptor noPath;
     noPath.resName.clear();
-    ProbeSpec missing;
+    ProbeDescriptor missing;
     missing.resName = "Test/NoSuchWindow";
     Probe(W::StickWindow, noPath);
     Probe(W::ToBattleWindow, missing);
@@ -191,7 +191,7 @@ TEST_F(WindowManagerTest, AViewThatCannotBeCreatedIsStillRecordedAndAnnounced) {
 }
 
 TEST_F(WindowManagerTest, VisibleWindowsStepInTheManagersOrder) {
-    ProbeSpec kept;
+    ProbeDescriptor kept;
     kept.kept = true;
     Probe(W::StickWindow, kept);
     Probe(W::ConfirmWindow);
@@ -272,12 +272,12 @@ TEST_F(WindowManagerTest, StationsTakeViewsByType) {
 }
 
 TEST_F(WindowManagerTest, PopUpsGetAMaskThatClosesThemWithDestroy) {
-    ProbeSpec pop;
+    ProbeDescriptor pop;
     pop.type = WindowType::Pop;
     pop.kept = true;
-    ProbeSpec unmasked = pop;
+    ProbeDescriptor unmasked = pop;
     unmasked.noMask = true;
-    ProbeSpec work;
+    ProbeDescriptor work;
     work.kept = true;
     Probe(W::StickWindow, pop);
     Probe(W::ToBattleWindow, unmasked);
@@ -316,7 +316,7 @@ TEST_F(WindowManagerTest, PopUpsGetAMaskThatClosesThemWithDestroy) {
 }
 
 TEST_F(WindowManagerTest, StandardButtonsCloseAndEveryControlClicks) {
-    ProbeSpec kept;
+    ProbeDescriptor kept;
     kept.kept = true;
     Probe(W::StickWindow, kept);
     WindowManager& manager = WindowManager::Instance();
@@ -355,7 +355,7 @@ engine::Task SetAfterASecond(std::shared_ptr<bool> flag) {
 }
 
 TEST_F(WindowManagerTest, ClosingStopsTheWindowsTasksAndTweens) {
-    ProbeSpec kept;
+    ProbeDescriptor kept;
     kept.kept = true;
     Probe(W::StickWindow, kept);
     WindowManager& manager = WindowManager::Instance();
