@@ -16,24 +16,25 @@ constexpr double kFeet = -0.52;
 
 // A unit's death: a puff of smoke that drifts up and thins out behind a ball of fire, a white
 // flash, sparks and bits thrown up; 0.2 s of emission, gone 1.5 s later. Later emitters draw
-// over earlier ones, so the smoke comes first.
+// over earlier ones, so the smoke comes first. Deaths come in crowds along the front, so the
+// smoke and fire are a few large puffs.
 Json EnemyDeathEffect() {
     return SelfRemovingBurst("EnemyDeathEffect", 0.2, 1.5,
                              {{.name = "Haze",
                                .position = {0, 0.55, 0},
                                .coneAngle = 85,
-                               .rate = 30,
-                               .lifetime = 1.1,
+                               .rate = 15,
+                               .lifetime = 0.9,
                                .speed = 1.2,
-                               .size = 1.5,
+                               .size = 1.7,
                                .color = "#8C867F5A"},
                               {.name = "Smoke",
                                .position = {0, 0.35, 0},
                                .coneAngle = 60,
-                               .rate = 60,
-                               .lifetime = 1.4,
+                               .rate = 25,
+                               .lifetime = 1.0,
                                .speed = 0.8,
-                               .size = 1.0,
+                               .size = 1.25,
                                .color = "#55504BB0"},
                               {.name = "Flash",
                                .position = {0, 0.5, 0},
@@ -46,10 +47,10 @@ Json EnemyDeathEffect() {
                               {.name = "Fire",
                                .position = {0, 0.45, 0},
                                .duration = 0.15,
-                               .rate = 200,
-                               .lifetime = 0.4,
+                               .rate = 70,
+                               .lifetime = 0.35,
                                .speed = 2.6,
-                               .size = 0.55,
+                               .size = 0.65,
                                .color = "#FF8C2ED8"},
                               {.name = "Debris",
                                .position = {0, 0.4, 0},

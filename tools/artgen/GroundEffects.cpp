@@ -83,37 +83,36 @@ Json SkeletonSummon(const std::filesystem::path& resources) {
     return zone;
 }
 
-// The countdown circle: a red disc with a bright rim that beats, ripples running out to the
-// rim, and embers rising from it. The embers are let go in the first 0.2 s and, with the
-// lifetime the code gives them, last until the bomb lands.
+// The countdown circle: a bright rim that beats round a red glow and a centre mark, ripples
+// running out to the rim, and embers rising from it. The embers are let go in the first 0.2 s
+// and, with the lifetime the code gives them, last until the bomb lands. The circle is drawn
+// about a hundred pixels across and dozens can lie on one spot, so its rings have few facets and
+// the glow covers only the rim's inner edge.
 Json BombCountdown(const std::filesystem::path& resources) {
+    constexpr int kSides = 20;
     const Rgba red = Rgba::Hex("#FF2A1EFF");
-    EffectMesh disc;
-    disc.AddGroundRing(0.0, 0.06, 0.02, Rgba::Hex("#FFD0C0FF"), red, 16);
-    disc.AddGroundRing(0.06, 0.42, 0.02, Rgba::Hex("#FF20105A"), Rgba::Hex("#FF201088"), 32);
-    EffectMesh rim;
-    rim.AddGroundRing(0.42, 0.455, 0.025, Clear(red), red, 32);
-    rim.AddGroundRing(0.455, kCircleRadius, 0.025, Rgba::Hex("#FFB0A0FF"), red, 32);
+    EffectMesh ring;
+    ring.AddGroundRing(0.0, 0.06, 0.02, Rgba::Hex("#FFD0C0FF"), red, 12);
+    ring.AddGroundRing(0.32, 0.455, 0.025, Clear(Rgba::Hex("#FF2010")), red, kSides);
+    ring.AddGroundRing(0.455, kCircleRadius, 0.025, Rgba::Hex("#FFB0A0FF"), red, kSides);
     EffectMesh ripple;
-    ripple.AddGroundRing(0.32, 0.44, 0.03, Clear(red), Rgba::Hex("#FF6A50D0"), 32);
+    ripple.AddGroundRing(0.32, 0.44, 0.03, Clear(red), Rgba::Hex("#FF6A50D0"), kSides);
     Json root = Object("BombCountdown", kEffectLayer);
     Place(root, {});
     AddComponent(root, "ParticleTest", {{"lifeTime", 2.5}});
     SelfRemoving(root, 0.2, 2.5);
     Animated(root, "Effects/Animations/BombCountdown");
     AddChild(root,
-             MeshObject("Disc", WriteEffectMesh(resources, "CountdownDisc", disc), kBlendMaterial));
+             MeshObject("Ring", WriteEffectMesh(resources, "CountdownRing", ring), kBlendMaterial));
     AddChild(root, MeshObject("Ripple", WriteEffectMesh(resources, "CountdownRipple", ripple),
                               kBlendMaterial));
-    AddChild(root,
-             MeshObject("Rim", WriteEffectMesh(resources, "CountdownRim", rim), kBlendMaterial));
     for (int i = 0; i < 8; ++i) {
         const double angle = 2.0 * std::numbers::pi * i / 8.0;
         AddChild(root, EmitterObject({.name = "Embers" + std::to_string(i),
                                       .position = {kCircleRadius * std::cos(angle), 0.05,
                                                    kCircleRadius * std::sin(angle)},
                                       .coneAngle = 12,
-                                      .rate = 20,
+                                      .rate = 6,
                                       .lifetime = 2.5,
                                       .speed = 0.2,
                                       .size = 0.14,
@@ -136,7 +135,7 @@ void WriteGroundEffects(const std::filesystem::path& resources) {
         resources, "Effects/Animations/BombCountdown", ".controller.json",
         ClipController(0.6, true,
                        {{"Ripple", "localScale", {{0.0, 0.0, 1.0, 0.0}, {0.6, 1.12, 1.0, 1.12}}},
-                        {"Rim",
+                        {"Ring",
                          "localScale",
                          {{0.0, 1.0, 1.0, 1.0}, {0.1, 1.06, 1.0, 1.06}, {0.3, 1.0, 1.0, 1.0}}}}));
 }

@@ -12,24 +12,27 @@ namespace artgen {
 
 namespace {
 
-// A unit sphere (radius 1) of glow, its colour blended from the bottom to the top.
+// A unit sphere (radius 1) of glow, its colour blended from the bottom to the top, with
+// `sides` facets round and `steps` from pole to pole: as few as its size on screen allows, for
+// dozens can pile up where a volley lands.
 std::string GlowBall(const std::filesystem::path& resources, const std::string& name,
-                     const std::string& bottom, const std::string& top) {
+                     const std::string& bottom, const std::string& top, int sides, int steps) {
     EffectMesh mesh;
-    mesh.AddLathe(Ellipsoid(1.0, 1.0, Rgba::Hex(bottom), Rgba::Hex(top), 8), {}, {0, 1, 0}, 12,
-                  kGlow);
+    mesh.AddLathe(Ellipsoid(1.0, 1.0, Rgba::Hex(bottom), Rgba::Hex(top), steps), {}, {0, 1, 0},
+                  sides, kGlow);
     return WriteEffectMesh(resources, name, mesh);
 }
 
-// A flat ring of radius 1 on the ground with a bright edge fading inwards to `inner`.
+// A flat ring of radius 1 on the ground with a bright edge fading inwards to `inner`, with
+// `sides` facets.
 std::string GroundRing(const std::filesystem::path& resources, const std::string& name,
-                       double inner, const std::string& edge, const std::string& rim) {
+                       double inner, const std::string& edge, const std::string& rim, int sides) {
     const Rgba e = Rgba::Hex(edge);
     Rgba clear = e;
     clear.a = 0;
     EffectMesh mesh;
-    mesh.AddGroundRing(inner, 0.88, 0.0, clear, e, 32);
-    mesh.AddGroundRing(0.88, 1.0, 0.0, Rgba::Hex(rim), Rgba::Hex(rim), 32);
+    mesh.AddGroundRing(inner, 0.88, 0.0, clear, e, sides);
+    mesh.AddGroundRing(0.88, 1.0, 0.0, Rgba::Hex(rim), Rgba::Hex(rim), sides);
     return WriteEffectMesh(resources, name, mesh);
 }
 
@@ -59,7 +62,8 @@ Json AssaultBulletOnhit(const std::string& ball) {
 
 // A grenade or bomb going off: a fireball swells to about 1.8 across the blast's reach and
 // burns down, a ring of fire sweeps the ground and leaves a scorch, smoke rolls up, debris and
-// sparks fly; 1 s.
+// sparks fly; 1 s. A volley of bombs lands on one spot, so the smoke and fire are a few large
+// puffs over a dense fireball rather than many small ones.
 Json Blast(const std::string& fireball, const std::string& core, const std::string& ring,
            const std::string& scorch) {
     Json root = Object("Blast", kEffectLayer);
@@ -72,10 +76,10 @@ Json Blast(const std::string& fireball, const std::string& core, const std::stri
                                   .position = {0, 0.4, 0},
                                   .coneAngle = 70,
                                   .duration = 0.15,
-                                  .rate = 120,
-                                  .lifetime = 0.95,
+                                  .rate = 35,
+                                  .lifetime = 0.8,
                                   .speed = 1.6,
-                                  .size = 1.3,
+                                  .size = 1.7,
                                   .color = "#4A443EA0"}));
     AddChild(root, MeshObject("Fireball", fireball, kBlendMaterial, {0, 0.5, 0}, {}, {0, 0, 0}));
     AddChild(root, MeshObject("Core", core, kBlendMaterial, {0, 0.5, 0}, {}, {0, 0, 0}));
@@ -83,10 +87,10 @@ Json Blast(const std::string& fireball, const std::string& core, const std::stri
                                   .position = {0, 0.4, 0},
                                   .coneAngle = 85,
                                   .duration = 0.15,
-                                  .rate = 320,
-                                  .lifetime = 0.45,
+                                  .rate = 60,
+                                  .lifetime = 0.35,
                                   .speed = 3.8,
-                                  .size = 0.9,
+                                  .size = 1.1,
                                   .color = "#FFA030E0"}));
     AddChild(root, EmitterObject({.name = "Debris",
                                   .position = {0, 0.3, 0},
@@ -157,19 +161,21 @@ std::vector<std::vector<double>> Flat(const std::vector<std::pair<double, double
 }  // namespace
 
 void WriteImpactEffects(const std::filesystem::path& resources) {
-    const std::string spark = GlowBall(resources, "HitFlash", "#FFD060C0", "#FFFFF0E0");
+    const std::string spark = GlowBall(resources, "HitFlash", "#FFD060C0", "#FFFFF0E0", 8, 4);
     WriteResource(resources, "Effects/AssaultBulletOnhit", ".json", AssaultBulletOnhit(spark));
     WriteResource(
         resources, "Effects/Animations/AssaultBulletOnhit", ".controller.json",
         ClipController(0.2, false,
                        {{"Flash", "localScale", Uniform({{0.0, 0.15}, {0.04, 0.3}, {0.2, 0.0}})}}));
 
-    const std::string fireball = GlowBall(resources, "BlastFireball", "#C8280AB0", "#FF8A20A0");
-    const std::string core = GlowBall(resources, "BlastCore", "#FFA030F0", "#FFF8C0FF");
-    const std::string fireRing = GroundRing(resources, "BlastRing", 0.55, "#FF6A18C0", "#FFC040E0");
+    const std::string fireball =
+        GlowBall(resources, "BlastFireball", "#D0300CD0", "#FF9024C8", 12, 6);
+    const std::string core = GlowBall(resources, "BlastCore", "#FFA030F0", "#FFF8C0FF", 12, 6);
+    const std::string fireRing =
+        GroundRing(resources, "BlastRing", 0.55, "#FF6A18C0", "#FFC040E0", 24);
     EffectMesh scorch;
-    scorch.AddGroundRing(0.0, 0.7, 0.0, Rgba::Hex("#1A120CB0"), Rgba::Hex("#2A1E1480"), 24);
-    scorch.AddGroundRing(0.7, 1.0, 0.0, Rgba::Hex("#2A1E1480"), Rgba::Hex("#2A1E1400"), 24);
+    scorch.AddGroundRing(0.0, 0.7, 0.0, Rgba::Hex("#1A120CB0"), Rgba::Hex("#2A1E1480"), 20);
+    scorch.AddGroundRing(0.7, 1.0, 0.0, Rgba::Hex("#2A1E1480"), Rgba::Hex("#2A1E1400"), 20);
     WriteResource(
         resources, "Effects/Blast", ".json",
         Blast(fireball, core, fireRing, WriteEffectMesh(resources, "BlastScorch", scorch)));
@@ -183,7 +189,7 @@ void WriteImpactEffects(const std::filesystem::path& resources) {
              {"Ring", "localScale", Flat({{0.0, 0.3}, {0.25, 2.1}, {0.45, 2.3}, {0.46, 0.0}})},
              {"Scorch", "localScale", Flat({{0.0, 0.0}, {0.15, 1.9}, {1.0, 1.9}})}}));
 
-    const std::string shock = GroundRing(resources, "ShockRing", 0.6, "#8CE4FFA0", "#F0FCFFF0");
+    const std::string shock = GroundRing(resources, "ShockRing", 0.6, "#8CE4FFA0", "#F0FCFFF0", 32);
     EffectMesh flash;
     flash.AddGroundRing(0.0, 1.0, 0.0, Rgba::Hex("#FFFFFFC0"), Rgba::Hex("#A0E8FF00"), 24);
     WriteResource(resources, "Effects/ShockWave", ".json",

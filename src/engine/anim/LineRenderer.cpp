@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/anim/EffectRegistry.h"
 #include "engine/assets/FieldSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -16,6 +17,14 @@ void LineRenderer::DescribeFields(FieldSet<LineRenderer>& f) {
     f("positions", &LineRenderer::positions_)("startWidth", &LineRenderer::startWidth_)(
         "endWidth", &LineRenderer::endWidth_)("startColor", &LineRenderer::startColor_)(
         "endColor", &LineRenderer::endColor_)("useWorldSpace", &LineRenderer::useWorldSpace_);
+}
+
+void LineRenderer::OnEnable() {
+    EffectRegistry::Current().Add(*this);
+}
+
+void LineRenderer::OnDisable() {
+    EffectRegistry::Current().Remove(*this);
 }
 
 void LineRenderer::SetPositionCount(int count) {

@@ -1,8 +1,10 @@
 // Line renderers: a polyline the renderer draws as a strip, with a width and a colour that run
 // from the first point to the last. Points are in world space, or in the object's local space
-// when useWorldSpace is off.
+// when useWorldSpace is off. While enabled a line renderer is listed in the effect registry,
+// where the renderer finds it.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -45,7 +47,11 @@ public:
     bool useWorldSpace() const { return useWorldSpace_; }
     void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class EffectRegistry;
     bool InRange(int index) const;
 
     std::vector<Vector3> positions_{Vector3::zero, Vector3::zero};
@@ -54,6 +60,8 @@ private:
     Color startColor_ = Color::white;
     Color endColor_ = Color::white;
     bool useWorldSpace_ = true;
+    // The place in the effect registry's list while enabled (0: not listed).
+    uint64_t effectOrder_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/EffectRegistry.h"
 #include "engine/assets/FieldSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -37,11 +38,13 @@ void ParticleSystem::OnEnable() {
         if (random_ == 0) random_ = 1;
     }
     AnimationSystem::Current().Add(*this);
+    EffectRegistry::Current().Add(*this);
     if (playOnAwake_) Play();
 }
 
 void ParticleSystem::OnDisable() {
     AnimationSystem::Current().Remove(*this);
+    EffectRegistry::Current().Remove(*this);
     Stop();
     Clear();
 }

@@ -1,8 +1,9 @@
 // Particle systems: emit particles from the object's position into a cone around its forward
 // axis, at a rate per second, for a duration (repeated when looping). They are simulated on the
 // CPU in the animation phase with the scaled frame time and live in world space: once emitted a
-// particle moves on along its start velocity until its lifetime is over. The renderer draws the
-// live particles() as billboards.
+// particle moves on along its start velocity until its lifetime is over. While enabled a system
+// is listed in the effect registry, where the renderer finds it and draws its live particles()
+// as billboards.
 //
 // A system with play-on-awake starts afresh whenever it is enabled; disabling it (deactivating
 // its object included) stops it and clears its particles. Switching emission off keeps the
@@ -87,6 +88,7 @@ public:
 
 private:
     friend class AnimationSystem;
+    friend class EffectRegistry;
     void Simulate(float deltaTime);
     void Emit(int count);
     Vector3 RandomDirection();
@@ -114,6 +116,8 @@ private:
 
     // In the animation system's list while enabled.
     DenseSlot systemSlot_;
+    // The place in the effect registry's list while enabled (0: not listed).
+    uint64_t effectOrder_ = 0;
 };
 
 }  // namespace engine

@@ -17,31 +17,49 @@ constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aRound;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
-out float vRound;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vRound = aRound;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-constexpr const char* kFragment = R"(#version 300 es
+// A soft dot: opaque as its colour at the middle of the quad, clear at the edge of the circle.
+// Its opacity falls off as (1 - r^2)^2 for distance r from the middle, which holds as much in
+// all as 1 - r and looks alike, without a square root for every pixel.
+constexpr const char* kDotFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec2 p = vUv * 2.0 - 1.0;
+    float f = clamp(1.0 - dot(p, p), 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * f * f);
+}
+)";
+
+constexpr const char* kTexturedFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
-in float vRound;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTexture, vUv) * vColor;
-    float r = length(vUv * 2.0 - 1.0);
-    c.a *= mix(1.0, clamp(1.0 - r, 0.0, 1.0), vRound);
-    fragColor = c;
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+constexpr const char* kFlatFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 
@@ -52,28 +70,39 @@ Color32 LerpColor(Color32 a, Color32 b, float t) {
 }  // namespace
 
 bool EffectsPass::Init(std::string& error) {
-    if (!program_.Build(kVertex, kFragment, error)) return false;
-    viewProjection_ = program_.Uniform("uViewProjection");
-    glUseProgram(program_.id());
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    const char* fragments[kShadings] = {kDotFragment, kTexturedFragment, kFlatFragment};
+    for (int i = 0; i < kShadings; ++i) {
+        Shader& shader = shaders_[i];
+        if (!shader.program.Build(kVertex, fragments[i], error)) return false;
+        shader.viewProjection = shader.program.Uniform("uViewProjection");
+    }
+    glUseProgram(shaders_[kTextured].program.id());
+    glUniform1i(shaders_[kTextured].program.Uniform("uTexture"), 0);
     geometry_.Create(sizeof(Vertex),
                      {{3, GL_FLOAT, false, offsetof(Vertex, position)},
                       {2, GL_FLOAT, false, offsetof(Vertex, uv)},
-                      {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
-                      {1, GL_FLOAT, false, offsetof(Vertex, round)}},
+                      {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)}},
                      false);
     return true;
 }
 
 // Corners bottom-left, top-left, top-right, bottom-right; `a` colours the left edge, `b` the
 // right one.
-void EffectsPass::AddQuad(const Vector3 corners[4], Color32 a, Color32 b, bool round) {
-    const float r = round ? 1.0f : 0.0f;
-    const Vertex v[4] = {{corners[0], {0, 0}, a, r},
-                         {corners[1], {0, 1}, a, r},
-                         {corners[2], {1, 1}, b, r},
-                         {corners[3], {1, 0}, b, r}};
+void EffectsPass::AddQuad(const Vector3 corners[4], Color32 a, Color32 b) {
+    const Vertex v[4] = {{corners[0], {0, 0}, a},
+                         {corners[1], {0, 1}, a},
+                         {corners[2], {1, 1}, b},
+                         {corners[3], {1, 0}, b}};
     for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(v[i]);
+}
+
+void EffectsPass::EndList(Shading shading, const Texture* texture, size_t first) {
+    const size_t count = vertices_.size() - first;
+    if (!runs_.empty() && runs_.back().shading == shading && runs_.back().texture == texture) {
+        runs_.back().count += count;
+    } else {
+        runs_.push_back({shading, texture, first, count});
+    }
 }
 
 void EffectsPass::Draw(const Camera& camera, const std::vector<const BillboardList*>& billboards,
@@ -89,7 +118,6 @@ void EffectsPass::Draw(const Camera& camera, const std::vector<const BillboardLi
     for (const BillboardList* list : billboards) {
         if (!visible(list->layer) || list->billboards.empty()) continue;
         const size_t first = vertices_.size();
-        const bool round = list->texture == nullptr;
         for (const Billboard& b : list->billboards) {
             const float angle = b.rotation * Mathf::Deg2Rad;
             const float half = b.size * 0.5f;
@@ -97,9 +125,9 @@ void EffectsPass::Draw(const Camera& camera, const std::vector<const BillboardLi
             const Vector3 y = (up * std::cos(angle) - right * std::sin(angle)) * half;
             const Vector3 corners[4] = {b.position - x - y, b.position - x + y, b.position + x + y,
                                         b.position + x - y};
-            AddQuad(corners, b.color, b.color, round);
+            AddQuad(corners, b.color, b.color);
         }
-        runs_.push_back({list->texture, first, vertices_.size() - first});
+        EndList(list->texture ? kTextured : kDot, list->texture, first);
     }
     for (const LineStrip* line : lines) {
         if (!visible(line->layer) || line->points.size() < 2) continue;
@@ -115,16 +143,14 @@ void EffectsPass::Draw(const Camera& camera, const std::vector<const BillboardLi
             const Vector3 s1 = side * (Mathf::Lerp(line->startWidth, line->endWidth, t1) * 0.5f);
             const Vector3 corners[4] = {p0 - s0, p0 + s0, p1 + s1, p1 - s1};
             AddQuad(corners, LerpColor(line->startColor, line->endColor, t0),
-                    LerpColor(line->startColor, line->endColor, t1), false);
+                    LerpColor(line->startColor, line->endColor, t1));
         }
-        runs_.push_back({nullptr, first, vertices_.size() - first});
+        EndList(kFlat, nullptr, first);
     }
     if (runs_.empty()) return;
 
     GlDevice& device = *GlDevice::Current();
-    glUseProgram(program_.id());
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.data());
     geometry_.Bind();
     GlVertexArray::StreamVertices(vertices_.data(), vertices_.size() * sizeof(Vertex));
     glDisable(GL_CULL_FACE);
@@ -132,7 +158,10 @@ void EffectsPass::Draw(const Camera& camera, const std::vector<const BillboardLi
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     for (const Run& run : runs_) {
-        device.BindTexture(run.texture);
+        const Shader& shader = shaders_[run.shading];
+        glUseProgram(shader.program.id());
+        glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, viewProjection.data());
+        if (run.texture) device.BindTexture(run.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++stats.drawCalls;
     }

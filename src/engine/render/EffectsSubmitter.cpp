@@ -1,9 +1,7 @@
 #include "engine/render/EffectsSubmitter.h"
 
-#include "engine/anim/LineRenderer.h"
-#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/EffectRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -39,40 +37,29 @@ void EffectsSubmitter::Submit() {
 void EffectsSubmitter::Collect() {
     billboardCount_ = 0;
     lineCount_ = 0;
-    for (const GameObject* root : world_.roots()) CollectFrom(*root);
-}
-
-void EffectsSubmitter::CollectFrom(const GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    for (const auto& component : object.components()) {
-        if (!component->enabled()) continue;
-        // Both types are final, so the exact type tells them.
-        const TypeInfo& type = component->GetType();
-        if (&type == &ParticleSystem::StaticType()) {
-            const auto& system = static_cast<const ParticleSystem&>(*component);
-            if (system.particles().empty()) continue;
-            BillboardList& list = NextList(billboards_, billboardCount_);
-            list.layer = object.layer();
-            list.billboards.clear();
-            for (const ParticleSystem::Particle& p : system.particles()) {
-                list.billboards.push_back({p.position, p.size, 0.0f, Color32(p.color)});
-            }
-        } else if (&type == &LineRenderer::StaticType()) {
-            const auto& renderer = static_cast<const LineRenderer&>(*component);
-            if (renderer.positionCount() < 2) continue;
-            LineStrip& line = NextList(lines_, lineCount_);
-            line.layer = object.layer();
-            line.points.clear();
-            for (int i = 0; i < renderer.positionCount(); ++i) {
-                line.points.push_back(renderer.WorldPosition(i));
-            }
-            line.startWidth = renderer.startWidth();
-            line.endWidth = renderer.endWidth();
-            line.startColor = Color32(renderer.startColor());
-            line.endColor = Color32(renderer.endColor());
+    const EffectRegistry& registry = EffectRegistry::Current();
+    for (const ParticleSystem* system : registry.particleSystems()) {
+        if (system->particles().empty()) continue;
+        BillboardList& list = NextList(billboards_, billboardCount_);
+        list.layer = system->gameObject().layer();
+        list.billboards.clear();
+        for (const ParticleSystem::Particle& p : system->particles()) {
+            list.billboards.push_back({p.position, p.size, 0.0f, Color32(p.color)});
         }
     }
-    for (const Transform* child : object.transform().children()) CollectFrom(child->gameObject());
+    for (const LineRenderer* renderer : registry.lineRenderers()) {
+        if (renderer->positionCount() < 2) continue;
+        LineStrip& line = NextList(lines_, lineCount_);
+        line.layer = renderer->gameObject().layer();
+        line.points.clear();
+        for (int i = 0; i < renderer->positionCount(); ++i) {
+            line.points.push_back(renderer->WorldPosition(i));
+        }
+        line.startWidth = renderer->startWidth();
+        line.endWidth = renderer->endWidth();
+        line.startColor = Color32(renderer->startColor());
+        line.endColor = Color32(renderer->endColor());
+    }
 }
 
 }  // namespace engine

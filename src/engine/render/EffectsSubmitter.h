@@ -1,8 +1,8 @@
 // EffectsSubmitter: hands the particles of every enabled ParticleSystem and the points of every
-// enabled LineRenderer in active objects to the Renderer each frame, as camera-facing billboards
-// and line strips on the object's layer. It collects in the Layout phase, after LateUpdate has
-// moved things and before the Render phase draws; while the renderer is not available it does
-// nothing. A WorldService, made on first use.
+// enabled LineRenderer in active objects (those the effect registry lists) to the Renderer each
+// frame, as camera-facing billboards and line strips on the object's layer. It collects in the
+// Layout phase, after LateUpdate has moved things and before the Render phase draws; while the
+// renderer is not available it does nothing. A WorldService, made on first use.
 #pragma once
 
 #include <span>
@@ -13,9 +13,6 @@
 
 namespace engine {
 
-class GameObject;
-class Renderer;
-
 class EffectsSubmitter final : public WorldService {
 public:
     EffectsSubmitter();
@@ -23,8 +20,8 @@ public:
 
     static EffectsSubmitter& Current() { return World::Current().Service<EffectsSubmitter>(); }
 
-    // Gathers this frame's lists from the world, in hierarchy order; systems without live
-    // particles and lines of fewer than two points give none.
+    // Gathers this frame's lists in the registry's order (the order the components were
+    // enabled); systems without live particles and lines of fewer than two points give none.
     void Collect();
     std::span<const BillboardList> billboards() const {
         return {billboards_.data(), billboardCount_};
@@ -32,7 +29,6 @@ public:
     std::span<const LineStrip> lines() const { return {lines_.data(), lineCount_}; }
 
 private:
-    void CollectFrom(const GameObject& object);
     void Submit();
 
     World& world_;

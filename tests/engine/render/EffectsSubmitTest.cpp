@@ -90,6 +90,40 @@ TEST_F(EffectsSubmitTest, OnlyEnabledEffectsOfActiveObjectsWithSomethingToDrawCo
     EXPECT_EQ(submitter.lines().size(), 1u);
 }
 
+TEST_F(EffectsSubmitTest, ListsFollowTheOrderEffectsWereEnabledIn) {
+    const Color colors[] = {Color::red, Color::green, Color::blue};
+    std::vector<ParticleSystem*> systems;
+    for (const Color& color : colors) systems.push_back(&MakeParticles({}, color));
+    LineRenderer& first = MakeLine({{0, 0, 0}, {1, 0, 0}}, Color::red);
+    MakeLine({{0, 0, 0}, {1, 0, 0}}, Color::green);
+    const auto order = [] {
+        EffectsSubmitter& submitter = EffectsSubmitter::Current();
+        submitter.Collect();
+        std::vector<Color32> out;
+        for (const engine::BillboardList& list : submitter.billboards()) {
+            out.push_back(list.billboards.front().color);
+        }
+        for (const engine::LineStrip& line : submitter.lines()) out.push_back(line.startColor);
+        return out;
+    };
+    const Color32 red(255, 0, 0, 255);
+    const Color32 green(0, 255, 0, 255);
+    const Color32 blue(0, 0, 255, 255);
+    Step(10);
+    EXPECT_EQ(order(), (std::vector<Color32>{red, green, blue, red, green}));
+
+    systems[1]->SetEnabled(false);
+    first.gameObject().SetActive(false);
+    Step(10);
+    EXPECT_EQ(order(), (std::vector<Color32>{red, blue, green})) << "the rest keep their order";
+
+    systems[1]->SetEnabled(true);
+    first.gameObject().SetActive(true);
+    Step(10);
+    EXPECT_EQ(order(), (std::vector<Color32>{red, blue, green, green, red}))
+        << "enabled again: drawn last";
+}
+
 class EffectsSubmitOffscreenTest : public testing_support::OffscreenDisplayTest<64> {};
 
 TEST_F(EffectsSubmitOffscreenTest, SubmittedEffectsAppearInTheFrame) {

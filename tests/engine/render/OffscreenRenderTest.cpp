@@ -330,6 +330,44 @@ TEST_F(OffscreenRenderTest, ParticlesAndLinesAreDrawnFacingTheCamera) {
     EXPECT_EQ(Renderer::Current().stats().drawCalls, 2);
 }
 
+TEST_F(OffscreenRenderTest, NeighbouringDotListsShareADrawCallAndKeepTheirOrder) {
+    Camera& camera = MakeCamera({0, 0, -5}, Color::black);
+    engine::BillboardList under;
+    under.billboards.push_back({{0, 0, 0}, 2.0f, 0.0f, Color32(0, 255, 0, 255)});
+    engine::BillboardList over;
+    over.billboards.push_back({{0, 0, 0}, 2.0f, 0.0f, Color32(255, 0, 0, 255)});
+    engine::LineStrip line;
+    line.points = {{-3, 2, 0}, {3, 2, 0}};
+    Renderer::Current().SubmitBillboards(under);
+    Renderer::Current().SubmitBillboards(over);
+    Renderer::Current().SubmitLine(line);
+    Step();
+    const Vector3 middle = camera.WorldToScreenPoint({0, 0, 0});
+    const Color32 drawn = Pixel(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    // A dot is opaque only at its very middle, so a little of the one below shows.
+    EXPECT_GT(drawn.r, 200) << "the list submitted later is drawn over the earlier one";
+    EXPECT_LT(drawn.g, 40);
+    EXPECT_EQ(Renderer::Current().stats().drawCalls, 2) << "both dot lists, then the line";
+}
+
+TEST_F(OffscreenRenderTest, TexturedBillboardsShowTheirTextureOutToTheCorners) {
+    Camera& camera = MakeCamera({0, 0, -5}, Color::black);
+    auto texture = engine::Texture::FromRGBA(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+    texture->filterMode = engine::FilterMode::Point;
+    engine::BillboardList sprites;
+    sprites.texture = texture.get();
+    sprites.billboards.push_back({{0, 0, 0}, 2.0f, 0.0f, Color32(255, 255, 255, 255)});
+    Renderer::Current().SubmitBillboards(sprites);
+    Step();
+    const auto at = [&](float x, float y) {
+        const Vector3 p = camera.WorldToScreenPoint({x, y, 0});
+        return Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_PRED2(Near, at(-0.5f, 0), kRed) << "left texel on the left";
+    EXPECT_PRED2(Near, at(0.5f, 0), kBlue);
+    EXPECT_PRED2(Near, at(-0.85f, 0.85f), kRed) << "not cut round like a dot";
+}
+
 TEST_F(OffscreenRenderTest, LowerResolutionIsScaledUpToTheSurface) {
     engine::Screen::SetResolution(32, 32, true);
     EXPECT_EQ(engine::Screen::width(), kSize);

@@ -1,7 +1,7 @@
 // effectshot: renders the battle effects and projectiles offscreen into a PNG as the battle
 // camera shows them (the phone's portrait screen, looking down at 50 degrees), on a ground with
 // units for scale, to look at what artgen writes; reports any template problem.
-//   effectshot <assets folder> <out.png> <bullets|muzzles|impacts|ground|beams> [distance]
+//   effectshot <assets folder> <out.png> <bullets|muzzles|impacts|bursts|ground|beams> [distance]
 // The camera is `distance` (default 17, the battle's) from the middle of the sheet. Effects that
 // play out are started at several ages before the picture, left to right, to show their course.
 #include <cmath>
@@ -111,6 +111,17 @@ std::vector<Item> Sheet(const std::string& name) {
             items.push_back({"Effects/ShockWave", {x, 0.0f, -2.5f}, 0.0f, ages[i]});
         }
         items.push_back({Unit(1003), {4.5f, 0.0f, -0.5f}});
+        return items;
+    }
+    if (name == "bursts") {
+        // A unit's death and a blast at the ages their smoke shows, a row each.
+        const float ages[] = {0.1f, 0.35f, 0.7f, 1.1f};
+        for (int i = 0; i < 4; ++i) {
+            const float x = -4.5f + 3.0f * static_cast<float>(i);
+            items.push_back({"Effects/EnemyDeathEffect", {x, 0.0f, 4.0f}, 0.0f, ages[i]});
+            items.push_back({"Effects/Blast", {x, 0.0f, -1.5f}, 0.0f, ages[i] * 0.8f});
+        }
+        items.push_back({Unit(2001), {4.5f, 0.0f, 6.5f}, 180.0f});
         return items;
     }
     if (name == "ground") {
