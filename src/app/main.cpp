@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FirstFrameReport.h"
 #include "app/FrameClock.h"
 #include "app/ScriptRunner.h"
 #include "core/data/ConfigReader.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
             if (draws && !engine::Display::PumpEvents()) break;
             engine.Frame(clock.Tick());
             if (draws) engine::Display::Present();
+            if (frame == 0) FirstFrameReport::Write();
             if (!script.error().empty()) {
                 status = Fail(script.error());
                 break;

@@ -19,6 +19,8 @@ struct SettingsState {
     bool read = false;
     std::filesystem::path directory;
     nlohmann::json values = nlohmann::json::object();
+    // The file exists but is not a JSON object: it is never overwritten.
+    bool unreadable = false;
     // Keys whose bad value was reported already.
     std::set<std::string, std::less<>> reported;
 };
@@ -28,26 +30,35 @@ SettingsState& State() {
     return state;
 }
 
-// The values of the current data directory's file, read when first needed there.
-const nlohmann::json& Values() {
+std::filesystem::path SettingsFile() {
+    return Application::persistentDataPath() / Settings::kFileName;
+}
+
+// The state of the current data directory's file, read when first needed there.
+SettingsState& Loaded() {
     SettingsState& state = State();
     const std::filesystem::path& directory = Application::persistentDataPath();
-    if (state.read && state.directory == directory) return state.values;
+    if (state.read && state.directory == directory) return state;
     state = SettingsState{};
     state.read = true;
     state.directory = directory;
-    const std::filesystem::path file = directory / Settings::kFileName;
+    const std::filesystem::path file = SettingsFile();
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return state.values;
+    if (!std::filesystem::exists(file, error)) return state;
     std::ifstream in(file, std::ios::binary);
     nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
     if (!in.is_open() || parsed.is_discarded() || !parsed.is_object()) {
         Log::Warning("Settings: " + file.string() +
                      " is not a readable JSON object; every setting keeps its default");
-        return state.values;
+        state.unreadable = true;
+        return state;
     }
     state.values = std::move(parsed);
-    return state.values;
+    return state;
+}
+
+const nlohmann::json& Values() {
+    return Loaded().values;
 }
 
 void ReportOnce(std::string_view key, const std::string& where) {
@@ -152,6 +163,37 @@ float Settings::GetFloat(std::string_view key, float fallback) {
 
 bool Settings::GetBool(std::string_view key, bool fallback) {
     return Lookup<bool>(key, fallback, &BoolFromText, &BoolFromJson);
+}
+
+bool Settings::SetInt(std::string_view key, int32_t value) {
+    SettingsState& state = Loaded();
+    const std::filesystem::path file = SettingsFile();
+    if (state.unreadable) {
+        Log::Warning("Settings: " + file.string() + " is kept as it is; \"" + std::string(key) +
+                     "\" is not saved");
+        return false;
+    }
+    nlohmann::json values = state.values;
+    values[std::string(key)] = value;
+    // Written beside the file and renamed over it, so a failed write leaves the old file whole.
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << values.dump(1) << '\n';
+        if (!out.flush()) {
+            Log::Error("Settings: cannot write " + temporary.string());
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        Log::Error("Settings: cannot replace " + file.string() + ": " + error.message());
+        return false;
+    }
+    state.values = std::move(values);
+    return true;
 }
 
 std::string Settings::EnvironmentName(std::string_view key) {

@@ -4,6 +4,7 @@
 // variable named after the key overrides the file: "QV_" and the key in upper snake case
 // ("remoteConfigHost" -> QV_REMOTE_CONFIG_HOST).
 //
+// SetInt saves a value the game itself learns (such as the window size the player chose).
 // The file is read on first use and again when the data directory changes. A file that is not a
 // JSON object is reported once and all defaults are used; a value of the wrong type is reported
 // once per key and its default is used.
@@ -23,6 +24,10 @@ public:
     static int32_t GetInt(std::string_view key, int32_t fallback);
     static float GetFloat(std::string_view key, float fallback);
     static bool GetBool(std::string_view key, bool fallback);
+
+    // Saves `key` in the data directory's file, keeping every other key; false, with the reason
+    // logged, when the file cannot be written or exists without being a JSON object.
+    static bool SetInt(std::string_view key, int32_t value);
 
     // The environment variable that overrides `key`.
     static std::string EnvironmentName(std::string_view key);

@@ -2,10 +2,43 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include "engine/app/Screen.h"
+#include "engine/app/Settings.h"
 #include "engine/input/Input.h"
+#include "engine/render/WindowFit.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::string_view kWidthKey = "windowWidth";
+constexpr std::string_view kHeightKey = "windowHeight";
+// A size is saved once the player has stopped resizing for this long (a drag sends many sizes).
+constexpr Uint32 kResizeSettleMs = 500;
+
+// The size and place of a new window: fitted to the first display's usable area and centred in it.
+SDL_Rect OpeningPlace(int designWidth, int designHeight) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    std::optional<WindowSize> remembered;
+    const int width = Settings::GetInt(kWidthKey, 0);
+    const int height = Settings::GetInt(kHeightKey, 0);
+    if (width > 0 && height > 0) remembered = WindowSize{width, height};
+    const WindowSize size =
+        FitWindow({designWidth, designHeight}, {usable.w, usable.h}, remembered);
+    if (usable.w <= 0 || usable.h <= 0) {
+        return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                size.width, size.height};
+    }
+    return {usable.x + (usable.w - size.width) / 2, usable.y + (usable.h - size.height) / 2,
+            size.width, size.height};
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height,
                                              bool vsync, std::string& error) {
@@ -20,9 +53,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The renderer draws into its own framebuffers; the window needs colour only.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window->window_ = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const SDL_Rect place = OpeningPlace(width, height);
+    window->window_ =
+        SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->window_) {
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
@@ -38,11 +72,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
         0) {
         Screen::SetDpi(dpi);
     }
+    window->savedWidth_ = place.w;
+    window->savedHeight_ = place.h;
     window->UpdateSize();
     return window;
 }
 
 SdlWindow::~SdlWindow() {
+    if (window_) SaveSize();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -61,6 +98,18 @@ void SdlWindow::UpdateSize() {
     Screen::SetSurfaceSize(drawableW, drawableH);
 }
 
+void SdlWindow::SaveSize() {
+    resizedAt_ = 0;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0 || (w == savedWidth_ && h == savedHeight_)) return;
+    if (Settings::SetInt(kWidthKey, w) && Settings::SetInt(kHeightKey, h)) {
+        savedWidth_ = w;
+        savedHeight_ = h;
+    }
+}
+
 bool SdlWindow::PumpEvents() {
     bool open = true;
     SDL_Event e;
@@ -74,7 +123,10 @@ bool SdlWindow::PumpEvents() {
                 open = false;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    UpdateSize();
+                    resizedAt_ = std::max<Uint32>(SDL_GetTicks(), 1);
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -116,6 +168,7 @@ bool SdlWindow::PumpEvents() {
                 break;
         }
     }
+    if (resizedAt_ != 0 && SDL_GetTicks() - resizedAt_ >= kResizeSettleMs) SaveSize();
     return open;
 }
 

@@ -1,9 +1,12 @@
 // The settings file: defaults for absent files and keys, typed values, environment overrides,
-// and bad files or values reported once with the defaults kept.
+// bad files or values reported once with the defaults kept, and saved values.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "engine/app/Settings.h"
@@ -26,6 +29,13 @@ protected:
     void WriteFile(const std::string& text) {
         std::ofstream(dataDir() / Settings::kFileName, std::ios::binary) << text;
         Settings::Reload();
+    }
+
+    std::string ReadFile() {
+        std::ifstream in(dataDir() / Settings::kFileName, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 };
 
@@ -70,6 +80,26 @@ TEST_F(SettingsTest, AFileThatIsNoJsonObjectIsReportedOnceAndEveryDefaultHolds) 
         EXPECT_EQ(Settings::GetInt("windowWidth", 720), 720);
         EXPECT_EQ(CountLog(LogLevel::Warning, "not a readable JSON object"), 1);
     }
+}
+
+TEST_F(SettingsTest, ASavedValueIsReadBackAndEveryOtherKeyIsKept) {
+    EXPECT_TRUE(Settings::SetInt("windowWidth", 500)) << "without a file, one is made";
+    WriteFile(R"({"remoteConfigHost": "file.example", "windowWidth": 1080})");
+    EXPECT_TRUE(Settings::SetInt("windowWidth", 600));
+    EXPECT_TRUE(Settings::SetInt("windowHeight", 900));
+    EXPECT_EQ(Settings::GetInt("windowWidth", 720), 600);
+    Settings::Reload();
+    const nlohmann::json saved = nlohmann::json::parse(ReadFile());
+    EXPECT_EQ(saved, nlohmann::json::parse(R"({"remoteConfigHost": "file.example",
+                                               "windowWidth": 600, "windowHeight": 900})"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "settings.json.tmp"));
+}
+
+TEST_F(SettingsTest, AFileThatIsNoJsonObjectIsNeverOverwritten) {
+    WriteFile("{\"remoteConfigHost\": ");
+    EXPECT_FALSE(Settings::SetInt("windowWidth", 600));
+    EXPECT_EQ(ReadFile(), "{\"remoteConfigHost\": ");
+    EXPECT_EQ(CountLog(LogLevel::Warning, "is not saved"), 1);
 }
 
 }  // namespace
