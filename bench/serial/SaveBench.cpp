@@ -1,10 +1,12 @@
 // Writing and reading a full save: a player with every soldier levelled and counted, four chests
-// (one opening), every lucky-upgrade stamp set and every map filled. The file is also written to
-// <temp>/quorvadel-full-save/gamesave.save, where tests/interop/save/bench-reference times the
-// reference serialiser on it.
+// (one opening), every lucky-upgrade stamp set and every map filled. The game saves it to
+// <temp>/quorvadel-full-save/gamesave.save, where it stays for tests/interop/save/bench-reference
+// (and bench/compare) to time the reference serialiser on the same file; the read benchmark reads
+// the bytes of that file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,18 +43,26 @@ struct FullSave {
             std::filesystem::temp_directory_path() / "quorvadel-full-save";
         std::filesystem::create_directories(dir);
         engine::Application::SetPaths(dir, dir, dir);
+        // A save left by an earlier run would be loaded over the new player.
+        std::filesystem::remove(GameSave::SavePath());
         LoadConfiguration();
         GameSave::Init({}, {});
         GameSave::RegisterData(PlayerCtr::Instance());
+        // The new-user path; the game saves nothing before its load has run.
+        GameSave::LoadUserData();
         PlayerCtr::Instance().Init();
         L::Init();
         SoldierCtr::Instance().Init();
         Fill(*PlayerCtr::Instance().GetCurPlayerInfo());
         data._saveList.emplace_back(
             std::shared_ptr<PlayerCtr>(std::shared_ptr<PlayerCtr>(), &PlayerCtr::Instance()));
-        bytes = serial::Serialize(data);
-        GameSave::SaveGame();
         file = GameSave::SavePath();
+        if (!GameSave::SaveGame()) {
+            std::fprintf(stderr, "full save: the game could not save to %s\n", file.c_str());
+            std::exit(1);
+        }
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         std::fprintf(stderr, "full save: %zu bytes, written to %s\n", bytes.size(), file.c_str());
     }
 
@@ -121,7 +131,12 @@ BENCHMARK(BM_ReadFullSave);
 // renaming it over the save.
 void BM_SaveGameToDisk(benchmark::State& state) {
     Save();
-    for (auto _ : state) benchmark::DoNotOptimize(GameSave::SaveGame());
+    for (auto _ : state) {
+        if (!GameSave::SaveGame()) {
+            state.SkipWithError("the game could not save");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_SaveGameToDisk)->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,8 @@
 //
 //   mono Assembly-CSharp.exe dump <file.bin> <dump.txt>    reads the file, writes its dump
 //   mono Assembly-CSharp.exe write <dump.txt> <file.bin>   builds a ConfigData from a dump, writes it
-//   mono Assembly-CSharp.exe bench <file.bin> <reads>      prints the mean time of one read
+//   mono Assembly-CSharp.exe bench <file.bin> <rounds>     prints the mean time of one read and
+//                                                          of one write of what was read
 //
 // The dump is the one config_dump (ConfigDump.cpp) writes: one line per field.
 using System;
@@ -197,6 +198,13 @@ public static class ConfigPeer {
         using (var stream = new MemoryStream(bytes)) return (ConfigData)new BinaryFormatter().Deserialize(stream);
     }
 
+    static byte[] Write(ConfigData data) {
+        using (var stream = new MemoryStream()) {
+            new BinaryFormatter().Serialize(stream, data);
+            return stream.ToArray();
+        }
+    }
+
     public static int Main(string[] args) {
         var utf8 = new UTF8Encoding(false);
         if (args.Length == 3 && args[0] == "dump") {
@@ -204,22 +212,27 @@ public static class ConfigPeer {
             return 0;
         }
         if (args.Length == 3 && args[0] == "write") {
-            ConfigData data = FromDump(File.ReadAllLines(args[1], utf8));
-            using (var stream = File.Create(args[2])) new BinaryFormatter().Serialize(stream, data);
+            File.WriteAllBytes(args[2], Write(FromDump(File.ReadAllLines(args[1], utf8))));
             return 0;
         }
         if (args.Length == 3 && args[0] == "bench") {
             byte[] bytes = File.ReadAllBytes(args[1]);
-            int reads = int.Parse(args[2], Invariant);
-            for (int i = 0; i < 5; ++i) Read(bytes);
+            int rounds = int.Parse(args[2], Invariant);
+            ConfigData data = Read(bytes);
+            // Warm: the code is compiled and the caches of the formatter are filled first.
+            for (int i = 0; i < 20; ++i) Write(Read(bytes));
             var clock = Stopwatch.StartNew();
-            for (int i = 0; i < reads; ++i) Read(bytes);
-            clock.Stop();
-            Console.WriteLine("reference serialiser: one read of {0} ({1} bytes) takes {2:F3} ms (mean of {3} reads)",
-                              args[1], bytes.Length, clock.Elapsed.TotalMilliseconds / reads, reads);
+            for (int i = 0; i < rounds; ++i) Read(bytes);
+            double read = clock.Elapsed.TotalMilliseconds * 1000 / rounds;
+            clock.Restart();
+            for (int i = 0; i < rounds; ++i) Write(data);
+            double write = clock.Elapsed.TotalMilliseconds * 1000 / rounds;
+            Console.WriteLine(string.Format(Invariant,
+                "reference serialiser on {0} ({1} bytes): read {2:F1} us, write {3:F1} us (mean of {4})",
+                args[1], bytes.Length, read, write, rounds));
             return 0;
         }
-        Console.Error.WriteLine("usage: dump <file.bin> <dump.txt> | write <dump.txt> <file.bin> | bench <file.bin> <reads>");
+        Console.Error.WriteLine("usage: dump <file.bin> <dump.txt> | write <dump.txt> <file.bin> | bench <file.bin> <rounds>");
         return 2;
     }
 }

@@ -1,8 +1,9 @@
 #include "engine/serial/Binder.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/serial/AnyObject.h"
@@ -27,14 +28,20 @@ std::string Quoted(std::string_view text) {
 
 class GraphBinder {
 public:
-    explicit GraphBinder(const Graph& graph) : graph_(graph) {}
+    explicit GraphBinder(const Graph& graph)
+        : graph_(graph), bound_(graph.objects.size()), mappingsOfMeta_(graph.classes.size()) {
+        for (const LibraryRecord& library : graph.libraries) {
+            if (library.name == kGameLibraryName) gameLibraries_.push_back(library.id);
+        }
+    }
 
     std::shared_ptr<void> Run(const ClassInfo& rootType) {
         const Object& root = *graph_.Root();
         if (root.kind != ObjectKind::Class || graph_.Meta(root).name != rootType.name()) {
             Fail(root, "the root is " + Describe(root) + ", expected " + Quoted(rootType.name()));
         }
-        std::shared_ptr<void> object = BindClass(rootType, root.id, {&root, "root", {}});
+        std::shared_ptr<void> object =
+            BindClass(rootType, graph_.IndexOf(root.id), {&root, "root", {}});
         while (!work_.empty()) {
             const Work next = work_.back();
             work_.pop_back();
@@ -53,7 +60,9 @@ private:
     // For one class metadata bound to one C++ class: the member index of each field (-1: an
     // Optional field the records lack).
     struct Mapping {
+        const ClassInfo* type = nullptr;
         std::vector<int32_t> memberOfField;
+        std::vector<const TypeOps*> typeOfField;
     };
 
     [[noreturn]] static void Fail(const Object& at, const std::string& message) {
@@ -88,14 +97,14 @@ private:
             case Value::Kind::Primitive:
                 return "a value of type " + std::string(PrimitiveName(value.type));
             case Value::Kind::Reference:
-                return Describe(*graph_.Find(value.reference));
+                return Describe(*graph_.Referenced(value));
         }
         return "a value";
     }
 
     bool InGameLibrary(int32_t libraryId) const {
-        const LibraryRecord* library = graph_.FindLibrary(libraryId);
-        return library && library->name == kGameLibraryName;
+        return std::find(gameLibraries_.begin(), gameLibraries_.end(), libraryId) !=
+               gameLibraries_.end();
     }
 
     bool ClassTypeMatches(const MemberType& type, std::string_view name, bool inGameLibrary) const {
@@ -136,8 +145,7 @@ private:
     // The record of a class object of the expected (system or game) class.
     const Object& ExpectClass(const Value& value, std::string_view name, bool inGameLibrary,
                               const Where& where) const {
-        const Object* object =
-            value.kind == Value::Kind::Reference ? graph_.Find(value.reference) : nullptr;
+        const Object* object = graph_.Referenced(value);
         if (!object || object->kind != ObjectKind::Class) {
             Fail(where, "expected class " + Quoted(name) + ", found " + Describe(value));
         }
@@ -150,34 +158,38 @@ private:
         return *object;
     }
 
-    std::shared_ptr<void> BindClass(const ClassInfo& type, int32_t id, const Where& where) {
-        auto found = bound_.find(id);
-        if (found != bound_.end()) {
-            if (found->second.type != &type) {
-                Fail(where, "object " + std::to_string(id) + " is bound as " +
-                                Quoted(found->second.type->name()) + " and as " +
-                                Quoted(type.name()));
+    // The object bound to the record at `index` of the graph's objects, made on first use.
+    std::shared_ptr<void> BindClass(const ClassInfo& type, uint32_t index, const Where& where) {
+        Bound& bound = bound_[index];
+        if (bound.type) {
+            if (bound.type != &type) {
+                Fail(where, "object " + std::to_string(graph_.objects[index].id) + " is bound as " +
+                                Quoted(bound.type->name()) + " and as " + Quoted(type.name()));
             }
-            return found->second.object;
+            return bound.object;
         }
         Value reference;
         reference.kind = Value::Kind::Reference;
-        reference.reference = id;
+        reference.bits = index;
         const Object& record =
             ExpectClass(reference, type.name(), type.library() == Library::Game, where);
-        std::shared_ptr<void> object = type.Create();
-        bound_.emplace(id, Bound{&type, object});
-        work_.push_back({&type, object.get(), &record});
-        return object;
+        bound = {&type, type.Create()};
+        work_.push_back({&type, bound.object.get(), &record});
+        return bound.object;
     }
 
     const Mapping& MappingFor(const ClassInfo& type, const Object& record) {
-        auto [it, inserted] = mappings_.try_emplace({record.meta, &type});
-        Mapping& mapping = it->second;
-        if (!inserted) return mapping;
+        // Records of one metadata are nearly always bound to one class.
+        std::vector<Mapping>& mappings = mappingsOfMeta_[record.meta];
+        for (const Mapping& known : mappings) {
+            if (known.type == &type) return known;
+        }
+        Mapping& mapping = mappings.emplace_back();
+        mapping.type = &type;
         const ClassMeta& meta = graph_.Meta(record);
         const auto fields = type.fields();
         mapping.memberOfField.assign(fields.size(), -1);
+        for (const FieldInfo& field : fields) mapping.typeOfField.push_back(&field.type());
         for (size_t m = 0; m < meta.memberNames.size(); ++m) {
             const Where where{&record, type.name(), meta.memberNames[m]};
             const FieldInfo* field = type.FindField(meta.memberNames[m]);
@@ -214,19 +226,28 @@ private:
             const int32_t member = mapping.memberOfField[f];
             if (member < 0) continue;
             const FieldInfo& field = fields[f];
-            BindValue(field.type(), field.get(work.object), values[static_cast<size_t>(member)],
+            const TypeOps& type = *mapping.typeOfField[f];
+            const Value& value = values[static_cast<size_t>(member)];
+            // Numbers are most members; they are stored here without the general dispatch.
+            if (type.kind == FieldKind::Primitive && value.kind == Value::Kind::Primitive &&
+                value.type == type.primitive) {
+                StorePrimitive(field.get(work.object), type.primitive, value.bits);
+                continue;
+            }
+            BindValue(type, field.get(work.object), value,
                       {work.record, work.type->name(), field.name});
         }
     }
 
-    // The members of a collection record by name; `optional` members may be missing.
-    std::vector<const Value*> CollectionMembers(const Object& record,
-                                                std::initializer_list<std::string_view> names,
-                                                std::initializer_list<std::string_view> optional,
-                                                const Where& where) const {
+    // The members of a collection record by name, in the order of `names` (at most
+    // kMaxCollectionMembers); `optional` members may be missing.
+    static constexpr size_t kMaxCollectionMembers = 4;
+    std::array<const Value*, kMaxCollectionMembers> CollectionMembers(
+        const Object& record, std::initializer_list<std::string_view> names,
+        std::initializer_list<std::string_view> optional, const Where& where) const {
         const ClassMeta& meta = graph_.Meta(record);
         const auto values = graph_.ValuesOf(record);
-        std::vector<const Value*> found(names.size(), nullptr);
+        std::array<const Value*, kMaxCollectionMembers> found{};
         for (size_t m = 0; m < meta.memberNames.size(); ++m) {
             size_t index = 0;
             for (std::string_view name : names) {
@@ -296,8 +317,7 @@ private:
 
     const Object& ExpectArray(const Value& value, const TypeOps& element,
                               const Where& where) const {
-        const Object* array =
-            value.kind == Value::Kind::Reference ? graph_.Find(value.reference) : nullptr;
+        const Object* array = graph_.Referenced(value);
         if (!array || !ArrayHolds(*array, element)) {
             Fail(where,
                  "expected an array of " + Quoted(element.fullName) + ", found " + Describe(value));
@@ -346,8 +366,7 @@ private:
                     text.clear();
                     return;
                 }
-                const Object* object =
-                    value.kind == Value::Kind::Reference ? graph_.Find(value.reference) : nullptr;
+                const Object* object = graph_.Referenced(value);
                 if (!object || object->kind != ObjectKind::String) {
                     Fail(where, "expected a string, found " + Describe(value));
                 }
@@ -395,18 +414,18 @@ private:
         if (value.kind != Value::Kind::Reference) {
             Fail(where, "expected class " + Quoted(type.name()) + ", found " + Describe(value));
         }
-        return BindClass(type, value.reference, where);
+        return BindClass(type, static_cast<uint32_t>(value.bits), where);
     }
 
     AnyObject BindAnyObject(const Value& value, const Where& where) {
-        const Object* object =
-            value.kind == Value::Kind::Reference ? graph_.Find(value.reference) : nullptr;
+        const Object* object = graph_.Referenced(value);
         if (!object || object->kind != ObjectKind::Class) {
             Fail(where, "expected an object of a known class, found " + Describe(value));
         }
         const ClassInfo* type = ClassRegistry::Find(graph_.Meta(*object).name);
         if (!type) Fail(where, Describe(*object) + " is not a known class");
-        return AnyObject(BindClass(*type, object->id, where), *type);
+        return AnyObject(
+            BindClass(*type, static_cast<uint32_t>(object - graph_.objects.data()), where), *type);
     }
 
     void BindEnum(const TypeOps& type, void* target, const Value& value, const Where& where) {
@@ -471,8 +490,7 @@ private:
         ExpectMemberType(record, kPairs,
                          ClassTypeMatches(*DeclaredMember(record, kPairs), type.arrayName, false),
                          where);
-        const Object* pairs =
-            found[3]->kind == Value::Kind::Reference ? graph_.Find(found[3]->reference) : nullptr;
+        const Object* pairs = graph_.Referenced(*found[3]);
         if (!pairs || pairs->kind != ObjectKind::Array ||
             !(pairs->element.binaryType == BinaryType::Object ||
               ClassTypeMatches(pairs->element, type.pairName, false))) {
@@ -514,25 +532,17 @@ private:
     }
 
     struct Bound {
-        const ClassInfo* type;
+        const ClassInfo* type = nullptr;
         std::shared_ptr<void> object;
     };
 
-    struct MappingKey {
-        uint32_t meta;
-        const ClassInfo* type;
-        bool operator==(const MappingKey&) const = default;
-    };
-    struct MappingKeyHash {
-        size_t operator()(const MappingKey& key) const {
-            return std::hash<const void*>()(key.type) ^ (size_t{key.meta} * 0x9E3779B97F4A7C15ull);
-        }
-    };
-
     const Graph& graph_;
-    std::unordered_map<int32_t, Bound> bound_;
+    std::vector<int32_t> gameLibraries_;
+    // By position in the graph's objects; a null type: not bound yet.
+    std::vector<Bound> bound_;
     std::vector<Work> work_;
-    std::unordered_map<MappingKey, Mapping, MappingKeyHash> mappings_;
+    // By class metadata index.
+    std::vector<std::vector<Mapping>> mappingsOfMeta_;
 };
 
 }  // namespace

@@ -26,10 +26,7 @@ public:
     [[noreturn]] void Fail(const std::string& message) const { FailAt(offset_, message); }
 
     void Need(size_t count, const char* what) const {
-        if (count > left()) {
-            Fail(std::string("truncated: ") + what + " needs " + std::to_string(count) +
-                 " bytes, " + std::to_string(left()) + " left");
-        }
+        if (count > left()) FailTruncated(count, what);
     }
 
     uint8_t U8(const char* what) {
@@ -37,13 +34,24 @@ public:
         return data_[offset_++];
     }
 
-    // A fixed-size little-endian value of 1 to 8 bytes, as raw bits.
+    // A fixed-size little-endian value of 1, 2, 4 or 8 bytes, as raw bits (the host is
+    // little-endian). Each size is one load of its own width.
     uint64_t Bits(size_t size, const char* what) {
         Need(size, what);
-        uint64_t bits = 0;
-        for (size_t i = 0; i < size; ++i) bits |= uint64_t{data_[offset_ + i]} << (8 * i);
+        const uint8_t* at = data_.data() + offset_;
         offset_ += size;
-        return bits;
+        switch (size) {
+            case 1:
+                return *at;
+            case 2:
+                return Load<uint16_t>(at);
+            case 4:
+                return Load<uint32_t>(at);
+            case 8:
+                return Load<uint64_t>(at);
+            default:
+                Fail(std::string("no value is ") + std::to_string(size) + " bytes wide: " + what);
+        }
     }
 
     int32_t I32(const char* what) { return static_cast<int32_t>(Bits(4, what)); }
@@ -79,6 +87,20 @@ public:
     }
 
 private:
+    template <class T>
+    static T Load(const uint8_t* at) {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
+
+    // Kept out of the read paths, which stay small enough to inline.
+    [[noreturn, gnu::cold, gnu::noinline]] void FailTruncated(size_t count,
+                                                              const char* what) const {
+        Fail(std::string("truncated: ") + what + " needs " + std::to_string(count) + " bytes, " +
+             std::to_string(left()) + " left");
+    }
+
     std::span<const uint8_t> data_;
     size_t offset_ = 0;
 };

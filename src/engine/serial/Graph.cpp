@@ -2,14 +2,9 @@
 
 namespace engine::serial {
 
-const Object* Graph::Find(int32_t id) const {
-    auto it = objectIndex_.find(id);
-    return it == objectIndex_.end() ? nullptr : &objects[it->second];
-}
-
 const LibraryRecord* Graph::FindLibrary(int32_t id) const {
-    auto it = libraryIndex_.find(id);
-    return it == libraryIndex_.end() ? nullptr : &libraries[it->second];
+    const uint32_t index = libraryIndex_.Find(id);
+    return index == IdIndex::kNone ? nullptr : &libraries[index];
 }
 
 std::span<const Value> Graph::ValuesOf(const Object& object) const {
@@ -26,20 +21,16 @@ std::span<const uint8_t> Graph::BytesOf(const Object& object) const {
     return data.subspan(object.first, size_t{object.count} * size);
 }
 
-bool Graph::AddObject(const Object& object) {
-    if (!objectIndex_.try_emplace(object.id, static_cast<uint32_t>(objects.size())).second) {
-        return false;
-    }
-    objects.push_back(object);
+bool Graph::AddLibrary(const LibraryRecord& library) {
+    if (!libraryIndex_.Insert(library.id, static_cast<uint32_t>(libraries.size()))) return false;
+    libraries.push_back(library);
     return true;
 }
 
-bool Graph::AddLibrary(const LibraryRecord& library) {
-    if (!libraryIndex_.try_emplace(library.id, static_cast<uint32_t>(libraries.size())).second) {
-        return false;
-    }
-    libraries.push_back(library);
-    return true;
+void Graph::Reserve(size_t objectCount, size_t valueCount) {
+    objects.reserve(objectCount);
+    values.reserve(valueCount);
+    objectIndex_.Reserve(objectCount);
 }
 
 }  // namespace engine::serial

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/serial/IdIndex.h"
 #include "engine/serial/Nrbf.h"
 
 namespace engine::serial {
@@ -41,7 +41,8 @@ struct Value {
     PrimitiveType type = PrimitiveType::None;  // Primitive
     int32_t reference = 0;                     // Reference: id of the object
     // Primitive: the value's little-endian bits (Boolean: the byte), a Char's code point, or for
-    // a Decimal the index of its text in Graph::texts.
+    // a Decimal the index of its text in Graph::texts. Reference: the object's position in
+    // Graph::objects, set once the whole stream is read.
     uint64_t bits = 0;
 };
 
@@ -77,9 +78,18 @@ public:
     std::vector<std::string_view> texts;
 
     // Null when no object record has this id.
-    const Object* Find(int32_t id) const;
+    const Object* Find(int32_t id) const {
+        const uint32_t index = objectIndex_.Find(id);
+        return index == IdIndex::kNone ? nullptr : &objects[index];
+    }
+    // Position of the object with this id in `objects`, or IdIndex::kNone.
+    uint32_t IndexOf(int32_t id) const { return objectIndex_.Find(id); }
     const LibraryRecord* FindLibrary(int32_t id) const;
     const Object* Root() const { return Find(rootId); }
+    // The object a value refers to; null for a null or primitive value.
+    const Object* Referenced(const Value& value) const {
+        return value.kind == Value::Kind::Reference ? &objects[value.bits] : nullptr;
+    }
     const ClassMeta& Meta(const Object& object) const { return classes[object.meta]; }
     // Member values of a class object, elements of an Array (and of a Char or Decimal array).
     std::span<const Value> ValuesOf(const Object& object) const;
@@ -87,12 +97,18 @@ public:
     std::span<const uint8_t> BytesOf(const Object& object) const;
 
     // Registration while reading; false when the id is taken.
-    bool AddObject(const Object& object);
+    bool AddObject(const Object& object) {
+        if (!objectIndex_.Insert(object.id, static_cast<uint32_t>(objects.size()))) return false;
+        objects.push_back(object);
+        return true;
+    }
     bool AddLibrary(const LibraryRecord& library);
+    // Makes room for about `objects` object records and `values` values.
+    void Reserve(size_t objectCount, size_t valueCount);
 
 private:
-    std::unordered_map<int32_t, uint32_t> objectIndex_;
-    std::unordered_map<int32_t, uint32_t> libraryIndex_;
+    IdIndex objectIndex_;
+    IdIndex libraryIndex_;
 };
 
 }  // namespace engine::serial

@@ -1,5 +1,6 @@
 #include "engine/serial/GraphReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,11 @@ public:
     Parser(std::span<const uint8_t> bytes, const MemberTypeResolver* resolver)
         : in_(bytes), resolver_(resolver), elementBudget_(bytes.size()) {
         graph_.data = bytes;
+        // Typical streams spend about 32 bytes per object and 16 per value; reserving that
+        // spares the copies of growing, and the cap keeps a huge input from reserving a lot.
+        constexpr size_t kReserveCap = size_t{1} << 16;
+        graph_.Reserve(std::min(bytes.size() / 32, kReserveCap),
+                       std::min(bytes.size() / 16, kReserveCap));
     }
 
     Graph Run() {
@@ -49,6 +55,12 @@ private:
         uint32_t object;
         uint32_t next;  // index of the next value to read
         uint32_t end;
+    };
+
+    // A MemberReference value, resolved once every object is known.
+    struct PendingReference {
+        uint32_t object;  // the position of the object holding the value
+        uint32_t value;
     };
 
     static bool IsObjectRecord(uint8_t code) {
@@ -116,7 +128,6 @@ private:
         if (!graph_.AddObject(object)) {
             in_.FailAt(object.offset, "duplicate object id " + std::to_string(object.id));
         }
-        lastId_ = object.id;
     }
 
     PrimitiveType ReadPrimitiveType(const char* what) {
@@ -408,7 +419,7 @@ private:
                 case RecordType::MemberReference:
                     slot.kind = Value::Kind::Reference;
                     slot.reference = in_.I32("reference id");
-                    ++frame.next;
+                    references_.push_back({frame.object, frame.next++});
                     return;
                 case RecordType::MemberPrimitiveTyped:
                     slot = ReadPrimitive(ReadPrimitiveType("primitive type"));
@@ -421,24 +432,29 @@ private:
                 FailRecord(at, code, inArray ? "as an array element" : "as a member value");
             const uint32_t index = frame.next++;
             ReadObjectRecord(at, type);  // may grow the stack and the values
-            graph_.values[index].kind = Value::Kind::Reference;
-            graph_.values[index].reference = lastId_;
+            Value& value = graph_.values[index];
+            value.kind = Value::Kind::Reference;
+            value.reference = graph_.objects.back().id;
+            value.bits = graph_.objects.size() - 1;
             return;
         }
     }
 
-    void CheckReferences() const {
+    // Resolves the MemberReference values to the position of their object.
+    void CheckReferences() {
         if (!graph_.Root()) {
             in_.FailAt(0, "the root object " + std::to_string(graph_.rootId) + " never appears");
         }
-        for (const Object& object : graph_.objects) {
-            for (const Value& value : graph_.ValuesOf(object)) {
-                if (value.kind == Value::Kind::Reference && !graph_.Find(value.reference)) {
-                    in_.FailAt(object.offset,
-                               "object " + std::to_string(object.id) + " refers to object " +
-                                   std::to_string(value.reference) + ", which never appears");
-                }
+        for (const PendingReference& pending : references_) {
+            Value& value = graph_.values[pending.value];
+            const uint32_t index = graph_.IndexOf(value.reference);
+            if (index == IdIndex::kNone) {
+                const Object& object = graph_.objects[pending.object];
+                in_.FailAt(object.offset,
+                           "object " + std::to_string(object.id) + " refers to object " +
+                               std::to_string(value.reference) + ", which never appears");
             }
+            value.bits = index;
         }
     }
 
@@ -447,7 +463,7 @@ private:
     size_t elementBudget_;
     Graph graph_;
     std::vector<Frame> stack_;
-    int32_t lastId_ = 0;
+    std::vector<PendingReference> references_;
 };
 
 }  // namespace

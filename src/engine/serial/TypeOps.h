@@ -3,7 +3,9 @@
 // elements, the object a reference holds). One static instance exists per C++ type (TypeOpsFor.h).
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +13,9 @@
 #include "engine/serial/Nrbf.h"
 
 namespace engine::serial {
+
+static_assert(std::endian::native == std::endian::little,
+              "primitive values are copied in the file's little-endian order");
 
 class ClassInfo;
 struct EnumInfo;
@@ -64,7 +69,19 @@ struct TypeOps {
 };
 
 // Loads and stores a primitive (or an enumeration's underlying value) as little-endian bits.
-uint64_t LoadPrimitive(const void* source, PrimitiveType type);
-void StorePrimitive(void* target, PrimitiveType type, uint64_t bits);
+// Inline: the binder stores every number through it.
+inline uint64_t LoadPrimitive(const void* source, PrimitiveType type) {
+    if (type == PrimitiveType::Boolean) return *static_cast<const bool*>(source) ? 1 : 0;
+    uint64_t bits = 0;
+    std::memcpy(&bits, source, PrimitiveSize(type));
+    return bits;
+}
+inline void StorePrimitive(void* target, PrimitiveType type, uint64_t bits) {
+    if (type == PrimitiveType::Boolean) {
+        *static_cast<bool*>(target) = bits != 0;
+        return;
+    }
+    std::memcpy(target, &bits, PrimitiveSize(type));
+}
 
 }  // namespace engine::serial

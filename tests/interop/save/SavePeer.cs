@@ -279,7 +279,8 @@ public static class SavePeer {
             byte[] bytes = File.ReadAllBytes(args[1]);
             int rounds = int.Parse(args[2], CultureInfo.InvariantCulture);
             object graph = Read(bytes);
-            Write(graph);
+            // Warm: the code is compiled and the caches of the formatter are filled first.
+            for (int i = 0; i < 20; ++i) Write(Read(bytes));
             var clock = Stopwatch.StartNew();
             for (int i = 0; i < rounds; i++) Read(bytes);
             double read = clock.Elapsed.TotalMilliseconds * 1000 / rounds;
