@@ -1,9 +1,10 @@
 // The yardstick for the game's start-up: the least a program can do to show a frame with the
 // game's window set-up (SDL2, a 720 x 1280 GLES 3.0 window), a clear and one buffer swap. Like the
-// game with QV_REPORT_FIRST_FRAME=1, it writes "first-frame-ns N" (the monotonic clock after the
-// swap) to stderr, then waits to be stopped.
+// game with QV_REPORT_FIRST_FRAME=1, it writes "first-frame-cpu-ns M" (the process's CPU time)
+// and "first-frame-ns N" (the monotonic clock after the swap) to stderr, then waits to be stopped.
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,7 +31,10 @@ int main() {
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(stderr, "first-frame-ns %lld\n",
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::fprintf(stderr, "first-frame-cpu-ns %lld\nfirst-frame-ns %lld\n",
+                 static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec,
                  static_cast<long long>(std::chrono::nanoseconds(now).count()));
     std::fflush(stderr);
     for (SDL_Event e; SDL_WaitEvent(&e) && e.type != SDL_QUIT;) {

@@ -1,7 +1,9 @@
 // first_frame: times a program from its start to its first shown frame. Each run starts the
 // program with QV_REPORT_FIRST_FRAME=1, reads the "first-frame-ns N" line it writes to stderr
 // (the monotonic clock after its first frame), stops it, and takes the time from just before the
-// start. Prints every run and the median in milliseconds.
+// start. The "first-frame-cpu-ns M" line before it, when present, gives the CPU time the program
+// had used by then (all its threads), which a busy machine inflates far less than the wall time.
+// Prints every run and the medians in milliseconds.
 //
 //   first_frame RUNS PROGRAM [ARGS...]
 #include <fcntl.h>
@@ -25,8 +27,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The clock value of the child's report line, or none when the child ends without one.
-std::optional<long long> ReadReport(int fd) {
+struct Report {
+    long long shownNs = 0;
+    // Negative when the program does not report its CPU time.
+    long long cpuNs = -1;
+};
+
+struct Timing {
+    double wallMs = 0.0;
+    double cpuMs = -1.0;
+};
+
+// The number after `key` in `text`, or -1 when the key is absent.
+long long ValueAfter(const std::string& text, std::string_view key) {
+    const size_t at = text.find(key);
+    return at == std::string::npos ? -1 : std::atoll(text.c_str() + at + key.size());
+}
+
+// The child's report, or none when the child ends without its clock line.
+std::optional<Report> ReadReport(int fd) {
     std::string text;
     char buffer[4096];
     constexpr std::string_view kKey = "first-frame-ns ";
@@ -34,15 +53,19 @@ std::optional<long long> ReadReport(int fd) {
         text.append(buffer, static_cast<size_t>(n));
         const size_t at = text.find(kKey);
         if (at == std::string::npos) continue;
-        const size_t end = text.find('\n', at);
-        if (end == std::string::npos) continue;
-        return std::atoll(text.c_str() + at + kKey.size());
+        if (text.find('\n', at) == std::string::npos) continue;
+        return Report{ValueAfter(text, kKey), ValueAfter(text, "first-frame-cpu-ns ")};
     }
     return std::nullopt;
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // One run: milliseconds from the start to the first frame, or none on failure.
-std::optional<double> Run(char** argv) {
+std::optional<Timing> Run(char** argv) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
@@ -61,14 +84,15 @@ std::optional<double> Run(char** argv) {
         std::fprintf(stderr, "first_frame: cannot start %s\n", argv[0]);
         return std::nullopt;
     }
-    const std::optional<long long> shown = ReadReport(pipeFds[0]);
+    const std::optional<Report> report = ReadReport(pipeFds[0]);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     close(pipeFds[0]);
-    if (!shown) return std::nullopt;
+    if (!report) return std::nullopt;
     const long long startNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
-    return static_cast<double>(*shown - startNs) / 1e6;
+    return Timing{static_cast<double>(report->shownNs - startNs) / 1e6,
+                  report->cpuNs < 0 ? -1.0 : static_cast<double>(report->cpuNs) / 1e6};
 }
 
 }  // namespace
@@ -79,18 +103,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    std::vector<double> times;
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for (int i = 0; i < runs; ++i) {
-        const std::optional<double> ms = Run(argv + 2);
-        if (!ms) {
+        const std::optional<Timing> timing = Run(argv + 2);
+        if (!timing) {
             std::fprintf(stderr, "first_frame: run %d of %s showed no first frame\n", i + 1,
                          argv[2]);
             return 1;
         }
-        times.push_back(*ms);
-        std::printf("run %d: %.1f ms\n", i + 1, *ms);
+        wall.push_back(timing->wallMs);
+        if (timing->cpuMs < 0.0) {
+            std::printf("run %d: %.1f ms\n", i + 1, timing->wallMs);
+        } else {
+            cpu.push_back(timing->cpuMs);
+            std::printf("run %d: %.1f ms, cpu %.1f ms\n", i + 1, timing->wallMs, timing->cpuMs);
+        }
     }
-    std::sort(times.begin(), times.end());
-    std::printf("median %.1f ms\n", times[times.size() / 2]);
+    if (cpu.size() == wall.size()) std::printf("median cpu %.1f ms\n", Median(cpu));
+    std::printf("median %.1f ms\n", Median(wall));
     return 0;
 }

@@ -48,6 +48,7 @@ inline void ReportDrawnFrames(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
     state.counters["vertices"] = static_cast<double>(stats.vertices);
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.SetLabel(engine::Display::rendererName() + ", " + ThreadCount());
 }
 

@@ -17,7 +17,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLine::Usage() {
     return "usage: quorvadel [--headless] [--frames N] [--data-dir DIR] [--assets DIR]\n"
-           "                 [--script FILE] [--seed N] [--log FILE] [--screenshot FILE]";
+           "                 [--script FILE] [--seed N] [--log FILE] [--screenshot FILE]\n"
+           "                 [--scene NAME]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -44,6 +45,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--script", [&cl](const std::string& v) { return !(cl.scriptFile = v).empty(); }},
         {"--log", [&cl](const std::string& v) { return !(cl.logFile = v).empty(); }},
         {"--screenshot", [&cl](const std::string& v) { return !(cl.screenshotFile = v).empty(); }},
+        {"--scene", [&cl](const std::string& v) { return !(cl.sceneName = v).empty(); }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];

@@ -14,6 +14,8 @@ struct CommandLine {
     std::string scriptFile;
     std::string logFile;
     std::string screenshotFile;
+    // The scene started instead of the start-up scene (a template under Scenes/).
+    std::string sceneName;
     std::optional<uint64_t> seed;
 
     // Parses argv; on a bad flag returns nothing and sets `error` to a one-line reason.

@@ -1,6 +1,6 @@
 // quorvadel: parses the flags, sets up the directories, the log, the display and the host, loads
-// the start-up scene and runs the frame loop until the frame budget, the script or the game ends
-// it.
+// the start-up scene (or the one --scene names) and runs the frame loop until the frame budget,
+// the script or the game ends it.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -99,9 +99,9 @@ int main(int argc, char** argv) {
         engine.world().AddHook(engine::FramePhase::Input, [&script] { script.Step(); });
         // The desktop stands in for the phone's host: a simulated ad network.
         engine::HostLink host(engine.world(), std::make_unique<engine::DesktopHost>());
-        if (!engine::LoadScene(kLaunchScene)) {
-            return Fail("the start-up scene " + std::string(kLaunchScene) + " is missing");
-        }
+        const std::string scene =
+            cl->sceneName.empty() ? std::string(kLaunchScene) : "Scenes/" + cl->sceneName;
+        if (!engine::LoadScene(scene)) return Fail("the scene " + scene + " is missing");
 
         FrameClock clock(cl->headless);
         for (int64_t frame = 0; !cl->frames || frame < *cl->frames; ++frame) {

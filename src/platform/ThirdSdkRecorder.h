@@ -2,12 +2,20 @@
 // nothing is recorded, StopRecord answers false and no share callback ever runs.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Callback.h"
 
+namespace engine {
+class Texture;
+}  // namespace engine
+
 class ThirdSdkRecorder {
 public:
+    // The still picture of the recording the record window shows: none, as nothing renders one.
+    static inline std::shared_ptr<engine::Texture> renderTexture;
+
     static void StartRecord() {}
     // Whether a finished recording is available: never.
     static bool StopRecord() { return false; }

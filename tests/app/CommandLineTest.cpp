@@ -33,10 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
     Flags, CommandLineTest,
     ::testing::Values(FlagCase{{}, true, ""},
                       FlagCase{{"--headless", "--frames", "120", "--seed", "7", "--data-dir", "d",
-                                "--assets", "a", "--log", "l", "--script", "s"},
+                                "--assets", "a", "--log", "l", "--script", "s", "--scene", "t"},
                                true,
                                ""},
                       FlagCase{{"--frames"}, false, "flag --frames needs a value"},
+                      FlagCase{{"--scene"}, false, "flag --scene needs a value"},
                       FlagCase{{"--frames", "-1"}, false, "bad value '-1' for --frames"},
                       FlagCase{{"--frames", "12x"}, false, "bad value '12x' for --frames"},
                       FlagCase{{"--seed", "abc"}, false, "bad value 'abc' for --seed"},
@@ -44,11 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, KeepsTheValues) {
     std::string error;
-    const auto cl = CommandLine::Parse({"--headless", "--frames", "5", "--seed", "9"}, error);
+    const auto cl = CommandLine::Parse(
+        {"--headless", "--frames", "5", "--seed", "9", "--scene", "TestScene"}, error);
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->frames, 5);
     EXPECT_EQ(cl->seed, 9u);
+    EXPECT_EQ(cl->sceneName, "TestScene");
 }
 
 // One file per test, so tests running in parallel do not share it.

@@ -28,6 +28,7 @@ protected:
     void PlayShopStop() {
         const int32_t level = Player().GetCurLvl();
         for (int frame = 0; frame < 60 * 60 && Player().GetCurLvl() == level; frame += 20) {
+            TakeAllOnOffer();
             LevelPilot::Steer(19);
             Frames(20);
         }

@@ -12,6 +12,7 @@
 #include "battle/map/FinishArea.h"
 #include "engine/core/World.h"
 #include "scenario/WindowScenarioTest.h"
+#include "ui/framework/UIUtil.h"
 #include "ui/framework/WidgetLookup.h"
 
 class LevelLoopScenarioTest : public WindowScenarioTest {
@@ -54,7 +55,8 @@ protected:
     }
 
     // Plays the standing battle until it ends: the pilot steers towards the enemies and then into
-    // the finish zone; the victory banner is closed by a tap on its mask on the way.
+    // the finish zone; the victory banner is closed by a tap on its mask on the way, shops are
+    // left and picks of one of three answered.
     End PlayToEnd(int maxSeconds = 240) {
         constexpr int kPress = 20;
         for (int frame = 0; frame < maxSeconds * 60; frame += kPress) {
@@ -70,6 +72,15 @@ protected:
             }
             if (Visible("ReforceShowWindow")) {
                 CloseReinforcementShow();
+                continue;
+            }
+            if (Visible("RogueChooseWindow")) {
+                AnswerRogueWindow();
+                continue;
+            }
+            if (Visible("VeryCleanWindow")) {
+                TakeAllOnOffer();
+                Frames(10);
                 continue;
             }
             LevelPilot::Steer(kPress - 1);
@@ -94,11 +105,31 @@ protected:
         return Visible("FailedResultWindow");
     }
 
+    // Takes everything the take-all shop of a shop stop offers, when it shows.
+    void TakeAllOnOffer() {
+        if (Visible("VeryCleanWindow")) Tap(Named(WindowName::VeryCleanWindow, "Btn-BuyAll"));
+    }
+
     // Steps through the reinforcement show and closes it once its close button is out.
     void CloseReinforcementShow() {
         const engine::Transform* close = View(WindowName::ReforceShowWindow)->Find("Btn_Close");
         const bool out = close && close->gameObject().activeInHierarchy();
         Tap(out ? PathOf(*close) : Named(WindowName::ReforceShowWindow, "Bg"));
+        Frames(10);
+    }
+
+    // Leaves an in-battle shop; in a pick of one of three, takes the first card once the shuffle
+    // lets it, and leaves once the close button is out. Scenarios of the shops and picks answer
+    // them their own way.
+    virtual void AnswerRogueWindow() {
+        const engine::Transform* view = View(WindowName::RogueChooseWindow);
+        const engine::Transform* close = view->Find("MainPanel/Btn-Close");
+        if (close && close->gameObject().activeInHierarchy()) {
+            Tap(PathOf(*close));
+        } else if (const engine::Transform* cards = view->Find("MainPanel/PanelPart/SelectRwd");
+                   cards && cards->childCount() > 0 && !UIUtil::UIUtilRestore::GetOverAllImage()) {
+            Tap(PathOf(*cards->GetChild(0)->Find("Bg")));
+        }
         Frames(10);
     }
 

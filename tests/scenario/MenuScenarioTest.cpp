@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/PlayerCtr.h"
@@ -45,18 +46,18 @@ TEST_F(MenuScenarioTest, NewPlayerLandsOnChapterPageAndLaunchesOnce) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->dots().size(), 2u);
 
-    // The perk and soldier pages come later: their tabs close the chapter page and only log
-    // that the page is missing; the battle tab brings the chapter page back.
+    // The perk and soldier tabs each show their page in place of the chapter page; the battle
+    // tab brings the chapter page back.
     const std::string tabs = PathIn(WindowName::StickWindow, "Tabs");
-    for (const char* tab : {"Btn-ToPerk", "Btn-ToSoldier"}) {
+    for (const auto& [tab, window] :
+         {std::pair{"Btn-ToPerk", "PerkWindow"}, std::pair{"Btn-ToSoldier", "SoldierWindow"}}) {
         SCOPED_TRACE(tab);
         Tap(tabs + "/" + tab);
         Frames(30);
         EXPECT_TRUE(Visible("StickWindow"));
+        EXPECT_TRUE(Visible(window));
         EXPECT_FALSE(Visible("ToBattleWindow"));
     }
-    EXPECT_EQ(CountLog(engine::LogLevel::Error, "Open ErrorPerkWindow"), 1);
-    EXPECT_EQ(CountLog(engine::LogLevel::Error, "Open ErrorSoldierWindow"), 1);
     EXPECT_EQ(CountLog(engine::LogLevel::Exception), 0);
     Tap(tabs + "/Btn-ToBattle");
     Frames(30);

@@ -95,7 +95,10 @@ protected:
             case End::TornDown:
                 break;
             case End::Stuck:
-                FAIL() << "level " << index << " did not end";
+                FAIL() << "level " << index << " (chapter " << Player().GetCurChap() << ", level "
+                       << Player().GetCurLvl() << ", goal "
+                       << static_cast<int>(LevelPilot::CurrentGoal())
+                       << ") did not end; shown: " << VisibleWindows();
         }
         WaitForTearDown();
     }

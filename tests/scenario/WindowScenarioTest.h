@@ -38,11 +38,19 @@ protected:
     }
 
     void Boot() {
+        LoadLaunchScene();
+        FinishStartup();
+    }
+    // Loads the start-up scene in a new run; start-up then goes on frame by frame.
+    void LoadLaunchScene() {
         SingletonRegistry::ResetAll();
         run_ = std::make_unique<engine::Engine>();
         link_ = std::make_unique<engine::HostLink>(run_->world(),
                                                    std::make_unique<engine::ScriptedHost>());
         ASSERT_NE(engine::LoadScene("Scenes/LaunchScene"), nullptr);
+    }
+    // Runs frames until start-up is over.
+    void FinishStartup() {
         for (int frame = 0; frame < 600 && !StartupDone(); ++frame) Frames(1);
         ASSERT_TRUE(StartupDone()) << "start-up did not finish";
     }
@@ -62,6 +70,15 @@ protected:
         Frames(1);
     }
     static bool Visible(const std::string& window) { return !ScriptCommands::ExpectWindow(window); }
+    // The names of the windows shown now, for failure messages.
+    static std::string VisibleWindows() {
+        std::string names;
+        for (int32_t n = 1; n <= static_cast<int32_t>(WindowName::GuanZhuWindow); ++n) {
+            const std::string name = ToString(static_cast<WindowName>(n));
+            if (Visible(name)) names += (names.empty() ? "" : ", ") + name;
+        }
+        return names;
+    }
     // The slash path of `object` under the UI root, as taps name it.
     static std::string PathOf(const engine::Transform& object) {
         std::string path = object.gameObject().name();
@@ -85,13 +102,14 @@ protected:
     }
     engine::ScriptedHost& host() { return static_cast<engine::ScriptedHost&>(link_->host()); }
 
-private:
+    // Start-up is over: the configuration is read and the loading interface hidden.
     static bool StartupDone() {
         const engine::GameObject* launch = engine::GameObject::Find("GameLaunch");
         const engine::Transform* ui = launch ? launch->transform().Find("LoadingUI") : nullptr;
         return ConfigReader::configData && ui && !ui->gameObject().activeSelf();
     }
 
+private:
     std::unique_ptr<engine::Engine> run_;
     std::unique_ptr<engine::HostLink> link_;
 };

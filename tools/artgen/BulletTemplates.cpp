@@ -98,19 +98,20 @@ Json SlugTemplate(const std::filesystem::path& resources, const Slug& s) {
 Json ShellTemplate(const std::filesystem::path& resources, const Shell& s) {
     const Rgba body = Rgba::Hex(s.body);
     const Rgba band = Rgba::Hex(s.band);
-    // The body, with a glowing band round its middle and a lit nose.
-    std::vector<Ring> profile = Ellipsoid(s.radius, s.halfLength, body, body, 12);
+    // The body, with a glowing band round its middle and a lit nose. Eight sides and steps
+    // keep the facets within two pixels of the round shape at the battle camera's distance.
+    std::vector<Ring> profile = Ellipsoid(s.radius, s.halfLength, body, body, 8);
     for (Ring& ring : profile) {
         if (ring.along > -0.25 * s.halfLength && ring.along < 0.25 * s.halfLength) {
             ring.colour = band;
         }
     }
     EffectMesh solid;
-    solid.AddLathe(profile, {}, {0, 0, 1}, 12);
+    solid.AddLathe(profile, {}, {0, 0, 1}, 8);
     const Rgba halo = Rgba::Hex(s.halo);
     EffectMesh glow;
-    glow.AddLathe(Ellipsoid(s.radius * 1.6, s.halfLength * 1.5, WithAlpha(halo, 0), halo, 8), {},
-                  {0, 0, 1}, 10, kGlow);
+    glow.AddLathe(Ellipsoid(s.radius * 1.6, s.halfLength * 1.5, WithAlpha(halo, 0), halo, 6), {},
+                  {0, 0, 1}, 8, kGlow);
     Json root = ProjectileRoot(s.id, std::min(0.3, s.radius + 0.05));
     AddChild(root, MeshObject("Body", WriteEffectMesh(resources, Name(s.id) + "_Body", solid),
                               kSolidMaterial));

@@ -1,6 +1,7 @@
 #include "Baker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -8,9 +9,11 @@ namespace modelgen {
 
 namespace {
 
-// How far the coarse level's parts may depart from the full ones, in the root's units: about 4
-// pixels where the battle camera sees units closest, under 3 in the middle of its view.
-constexpr float kCoarseBudget = 0.04f;
+// How far each coarse level's parts may depart from the full ones, in the root's units. The
+// first is about 4 pixels where the battle camera sees units closest, under 3 in the middle of
+// its view. The second is coarser: the pass draws it only where the mesh's own error spans under
+// the same 4 pixels, where units are seen smaller, towards the far side of that view.
+constexpr std::array<float, 2> kCoarseBudgets{0.04f, 0.07f};
 // Cube sides thinner than this, a pixel or two there, are left out of the coarse level.
 constexpr float kSliverBelow = 0.025f;
 // Cubes thinner than this across two axes are shaded smooth in the coarse level: each of their
@@ -45,11 +48,14 @@ void Baker::BakeJoint(Part& part, const std::string& path, float scale) {
 Baker::Piece Baker::MakePiece(Mesh kind, const Affine& place, const Joint& joint, Colour colour) {
     // Round parts turn about their y axis: their width is across x and z.
     const float width = joint.scale * std::max(place.Stretch(0), place.Stretch(2));
-    Piece piece{kind, place, Detail::ForWidth(width), {}, 0.0f, colour};
+    Piece piece{kind, place, Detail::ForWidth(width), {}, colour};
     const float radius = 0.5f * place.LargestStretch();
-    piece.coarse = Detail::Coarse(kind, joint.scale * radius, kCoarseBudget, piece.detail);
-    if (piece.coarse != piece.detail) piece.coarseError = radius * piece.coarse.Departure(kind);
-    piece.coarseError = std::max(piece.coarseError, CoarseningOf(joint).Departure(kind, place));
+    for (const float budget : kCoarseBudgets) {
+        PieceLevel level{Detail::Coarse(kind, joint.scale * radius, budget, piece.detail)};
+        if (level.detail != piece.detail) level.error = radius * level.detail.Departure(kind);
+        level.error = std::max(level.error, CoarseningOf(joint).Departure(kind, place));
+        piece.coarse.push_back(level);
+    }
     return piece;
 }
 
@@ -80,9 +86,12 @@ bool Baker::Fold(Part& part, const std::string& path, const Affine& toJoint, Joi
     return !part.components.empty() || !part.children.empty();
 }
 
-MeshData Baker::Triangles(const Joint& joint, bool glow, bool coarse) {
+MeshData Baker::Triangles(const Joint& joint, bool glow, int level) {
     const Coarsening coarsening = CoarseningOf(joint);
-    const auto detail = [coarse](const Piece& p) { return coarse ? p.coarse : p.detail; };
+    const bool coarse = level >= 0;
+    const auto detail = [&](const Piece& p) {
+        return coarse ? p.coarse[static_cast<size_t>(level)].detail : p.detail;
+    };
     const std::vector<Piece>& pieces = joint.pieces;
     MeshData data;
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -101,22 +110,24 @@ MeshData Baker::Triangles(const Joint& joint, bool glow, bool coarse) {
 }
 
 std::string Baker::Emit(const Joint& joint, bool glow, const std::string& name) {
-    MeshData data = Triangles(joint, glow, false);
+    MeshData data = Triangles(joint, glow, -1);
     if (data.empty()) return {};
     const std::string path = folder_ + name;
     if (std::any_of(meshes_.begin(), meshes_.end(),
                     [&](const BakedMesh& m) { return m.path == path; })) {
         throw std::logic_error("two joints bake into " + path);
     }
-    BakedMesh baked{path, std::move(data), Triangles(joint, glow, true), 0.0f};
-    if (baked.coarse.positions.size() < baked.data.positions.size()) {
+    BakedMesh baked{path, std::move(data), {}};
+    for (size_t level = 0; level < kCoarseBudgets.size(); ++level) {
+        CoarseLevel coarse{Triangles(joint, glow, static_cast<int>(level))};
+        const MeshData& finer = baked.coarse.empty() ? baked.data : baked.coarse.back().data;
+        if (coarse.data.positions.size() >= finer.positions.size()) continue;
         for (const Piece& piece : joint.pieces) {
             if (piece.colour.glow == glow) {
-                baked.coarseError = std::max(baked.coarseError, piece.coarseError);
+                coarse.error = std::max(coarse.error, piece.coarse[level].error);
             }
         }
-    } else {
-        baked.coarse = {};
+        baked.coarse.push_back(std::move(coarse));
     }
     meshes_.push_back(std::move(baked));
     return path;
@@ -124,10 +135,12 @@ std::string Baker::Emit(const Joint& joint, bool glow, const std::string& name) 
 
 nlohmann::json BakedMesh::ToJson() const {
     nlohmann::json json = data.ToJson();
-    if (!coarse.empty()) {
-        json["coarse"] = coarse.ToJson();
+    nlohmann::json* finer = &json;
+    for (const CoarseLevel& level : coarse) {
+        nlohmann::json& written = (*finer)["coarse"] = level.data.ToJson();
         // Rounded up to the step the positions are written in.
-        json["coarse"]["error"] = std::ceil(static_cast<double>(coarseError) * 1e4) / 1e4;
+        written["error"] = std::ceil(static_cast<double>(level.error) * 1e4) / 1e4;
+        finer = &written;
     }
     return json;
 }

@@ -2,10 +2,10 @@
 // as a handful of instances. Parts that no clip moves are folded into the nearest moving joint
 // above them (their placements composed) and drawn in vertex colours: one mesh of the joint's
 // lit parts on the joint itself and, when it has glowing parts, an unlit one on a child "Glow";
-// faces hidden inside another part of the same joint are left out. Each mesh also gets a coarse
-// level for units seen small (round parts faceted more coarsely, cubes simplified as Coarsening
-// says), with how far it departs from the full mesh. Objects that clips move, that carry
-// components, or that lead to such objects stay, so every clip path finds its transform.
+// faces hidden inside another part of the same joint are left out. Each mesh also gets coarse
+// levels for units seen small and smaller (round parts faceted more coarsely, cubes simplified as
+// Coarsening says), each with how far it departs from the full mesh. Objects that clips move, that
+// carry components, or that lead to such objects stay, so every clip path finds its transform.
 #pragma once
 
 #include <set>
@@ -18,16 +18,21 @@
 
 namespace modelgen {
 
+// A coarse level of a baked mesh.
+struct CoarseLevel {
+    MeshData data;
+    // How far its surface departs from the full mesh at most, in mesh units.
+    float error = 0.0f;
+};
+
 struct BakedMesh {
     // The resource path the joint's renderer names.
     std::string path;
     MeshData data;
-    // The coarse level, empty when it would draw no fewer vertices than `data`.
-    MeshData coarse;
-    // How far the coarse level's surface departs from the full mesh at most, in mesh units.
-    float coarseError = 0.0f;
+    // The coarse levels, coarsest last, each drawing fewer vertices than the level before it.
+    std::vector<CoarseLevel> coarse;
 
-    // The engine's mesh resource, with the coarse level when there is one.
+    // The engine's mesh resource, each coarse level nested in the one before it.
     nlohmann::json ToJson() const;
 };
 
@@ -42,14 +47,17 @@ public:
     std::vector<BakedMesh> Bake(Part& root);
 
 private:
+    // A piece at one coarse level: its faceting, and how far it departs from the full piece,
+    // in mesh units.
+    struct PieceLevel {
+        Detail detail;
+        float error = 0.0f;
+    };
     struct Piece {
         Mesh kind;
         Affine place;
         Detail detail;
-        // The coarse level's faceting, and how far the coarse piece departs from the full one,
-        // in mesh units.
-        Detail coarse;
-        float coarseError;
+        std::vector<PieceLevel> coarse;
         Colour colour;
     };
     // A joint being baked: its scale in the root's space and its pieces.
@@ -68,8 +76,9 @@ private:
     bool Fold(Part& part, const std::string& path, const Affine& toJoint, Joint& joint);
     // The mesh of the joint's pieces that glow (or not), or nothing.
     std::string Emit(const Joint& joint, bool glow, const std::string& name);
-    // The triangles of the joint's pieces that glow (or not), at the full or the coarse level.
-    static MeshData Triangles(const Joint& joint, bool glow, bool coarse);
+    // The triangles of the joint's pieces that glow (or not), at the full level (`level` -1) or
+    // a coarse one.
+    static MeshData Triangles(const Joint& joint, bool glow, int level);
 
     std::set<std::string> moving_;
     std::string folder_;

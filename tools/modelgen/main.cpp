@@ -1,10 +1,12 @@
-// modelgen: writes every unit kind's model template, animator controllers and materials.
+// modelgen: writes every unit kind's model template, animator controllers and materials, and the
+// test scene built on soldier 1003's model.
 //   modelgen <resources folder>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 
 #include "MaterialBook.h"
+#include "TestScene.h"
 #include "UnitKinds.h"
 #include "UnitWriter.h"
 
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
             modelgen::WriteUnit(look, book, resources);
         }
         book.Write(resources);
+        modelgen::WriteTestScene(resources);
     } catch (const std::exception& e) {
         std::cerr << "modelgen: " << e.what() << "\n";
         return 1;

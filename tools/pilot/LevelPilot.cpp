@@ -1,9 +1,13 @@
 #include "LevelPilot.h"
 
+#include <vector>
+
 #include "battle/flow/BattleObjectManager.h"
+#include "battle/map/DieBoxArea.h"
 #include "battle/map/FinishArea.h"
 #include "battle/units/IndividualAttribute.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIAutomation.h"
 #include "ui/framework/UIRoot.h"
@@ -18,29 +22,83 @@ constexpr float kKeepAway = 3.5f;
 constexpr float kFinishReach = 0.6f;
 // Screen pixels of a full deflection: well past the joystick's ring.
 constexpr float kFullDeflection = 200.0f;
+// An enemy in reach whose health has not dropped for this many frames is one the squad cannot
+// hurt (a shield enemy against a squad of straight bullets); the squad then leads it into a
+// kill volume.
+constexpr int kUnhurtFrames = 600;
+// The squad waits this far beyond the middle of the kill volume, on the side away from the enemy,
+// so the enemy's way to it crosses the water.
+constexpr float kLureBeyond = 4.5f;
+// Close enough to the waiting point.
+constexpr float kLureReach = 1.0f;
+
+// The enemy the pilot fights and how long it has stood in reach without losing health.
+struct Duel {
+    engine::Ref<IndividualAttribute> enemy;
+    float hp = 0;
+    int unhurtFrames = 0;
+};
+Duel duel;
 
 engine::Transform* Point() {
     const BattleObjectManager* objects = BattleObjectManager::TryGet();
     return objects ? objects->ControlPoint() : nullptr;
 }
 
-}  // namespace
-
-LevelPilot::Goal LevelPilot::CurrentGoal(engine::Vector3* target) {
-    const BattleObjectManager* objects = BattleObjectManager::TryGet();
-    engine::Transform* point = Point();
-    if (!point) return Goal::None;
-    const engine::Vector3 from = point->position();
-    const IndividualAttribute* nearest = nullptr;
+// The one of `items` that stands nearest to `from`; null when there are none.
+template <class T>
+T* Nearest(const std::vector<T*>& items, const engine::Vector3& from) {
+    T* nearest = nullptr;
     float best = 0;
-    for (const IndividualAttribute* enemy : objects->GetSoldier(BattleArray::Red)) {
-        const float d = (enemy->transform().position() - from).magnitude();
+    for (T* item : items) {
+        const float d = (item->transform().position() - from).magnitude();
         if (!nearest || d < best) {
-            nearest = enemy;
+            nearest = item;
             best = d;
         }
     }
-    if (nearest) {
+    return nearest;
+}
+
+// The live enemy nearest to `from`, if any.
+IndividualAttribute* NearestEnemy(const engine::Vector3& from) {
+    return Nearest(BattleObjectManager::Instance().GetSoldier(BattleArray::Red), from);
+}
+
+// Counts the frames `enemy` spends in reach (`inReach`) without losing health; a new enemy or a
+// loss of health starts the count again. Returns whether the squad has given up hurting it.
+bool Unhurt(IndividualAttribute& enemy, bool inReach, int frames) {
+    const float hp = enemy.CurrentHp();
+    if (duel.enemy.get() != &enemy || hp < duel.hp) {
+        duel = {&enemy, hp, 0};
+    } else if (inReach) {
+        duel.unhurtFrames += frames;
+    }
+    return duel.unhurtFrames >= kUnhurtFrames;
+}
+
+// Where the squad at `point` waits for the nearest enemy to follow it into the water, once the
+// squad has given up hurting that enemy: beyond the kill volume nearest to the enemy, on the far
+// side from it. None while the fight goes on, or on a map without a kill volume.
+std::optional<engine::Vector3> LurePoint(engine::Transform& point, bool inReach, int frames) {
+    IndividualAttribute* enemy = NearestEnemy(point.position());
+    if (!enemy || !Unhurt(*enemy, inReach, frames)) return std::nullopt;
+    const engine::Vector3 from = enemy->transform().position();
+    const DieBoxArea* pond =
+        Nearest(point.root().gameObject().GetComponentsInChildren<DieBoxArea>(), from);
+    if (!pond) return std::nullopt;
+    const engine::Vector3 centre = pond->transform().position();
+    engine::Vector3 away = centre - from;
+    away.y = 0;
+    return centre + away.normalized() * kLureBeyond;
+}
+
+}  // namespace
+
+LevelPilot::Goal LevelPilot::CurrentGoal(engine::Vector3* target) {
+    engine::Transform* point = Point();
+    if (!point) return Goal::None;
+    if (const IndividualAttribute* nearest = NearestEnemy(point->position())) {
         if (target) *target = nearest->transform().position();
         return Goal::Enemy;
     }
@@ -54,18 +112,23 @@ LevelPilot::Goal LevelPilot::Steer(int frames) {
     engine::Vector3 target;
     const Goal goal = CurrentGoal(&target);
     if (goal == Goal::None) return goal;
-    engine::Vector3 to = target - Point()->position();
+    engine::Transform* point = Point();
+    engine::Vector3 to = target - point->position();
     to.y = 0;
     const float gap = to.magnitude();
     if (goal == Goal::Finish) {
         if (gap > kFinishReach) PressTowards(target, frames);
+    } else if (const std::optional<engine::Vector3> lure =
+                   LurePoint(*point, gap <= kEnemyReach, frames)) {
+        // Lets go at the waiting point, so the enemy walks into the water towards a still squad.
+        if ((*lure - point->position()).magnitude() > kLureReach) PressTowards(*lure, frames);
     } else if (gap > kEnemyReach) {
         PressTowards(target, frames);
     } else if (gap < kKeepAway) {
-        PressTowards(Point()->position() - to, frames);
+        PressTowards(point->position() - to, frames);
     } else {
         // In reach: circle the enemy, so an obstacle between the two does not stall the fight.
-        PressTowards(Point()->position() + engine::Vector3(to.z, 0, -to.x), frames);
+        PressTowards(point->position() + engine::Vector3(to.z, 0, -to.x), frames);
     }
     return goal;
 }

@@ -1,8 +1,9 @@
 // LevelPilot: plays a battle without a person at the controls, through the on-screen joystick as
 // a finger would: short presses that keep the nearest live enemy in shooting reach but out of
-// touch, circling it, while any is left; then into the finish zone, where it lets go so the squad
-// gathers. A helper for tests and tools, not part of
-// the game.
+// touch, circling it, while any is left; an enemy that stays unhurt in reach for ten seconds (a
+// shield enemy against a squad of straight bullets) is led into the map's kill volume instead;
+// then into the finish zone, where it lets go so the squad gathers. A helper for tests and tools,
+// not part of the game.
 #pragma once
 
 #include <optional>
@@ -19,7 +20,8 @@ public:
     static Goal CurrentGoal(engine::Vector3* target = nullptr);
 
     // One press of `frames` frames for the current goal: towards an enemy out of reach, away from
-    // one too close, around one in reach; towards the zone until inside it. Returns the goal.
+    // one too close, around one in reach, beyond the kill volume from one the squad cannot hurt;
+    // towards the zone until inside it. Returns the goal.
     static Goal Steer(int frames);
 
     // A finger on the joystick, moved by `delta` screen pixels in the next frame and lifted

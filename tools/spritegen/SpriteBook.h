@@ -63,6 +63,18 @@ void AddBloodSprites(SpriteBook& book);
 void AddHudSprites(SpriteBook& book);
 // The victory banner, the multiplier bar and pointer, and the sure-x25 progress marks.
 void AddVictorySprites(SpriteBook& book);
+// The navigation bar's tab icons (on and off) and the floating reward's bubble.
+void AddStickSprites(SpriteBook& book);
+// The soldier pages' stat and chip marks, roster title plate and lucky-button glow.
+void AddRosterSprites(SpriteBook& book);
+// The in-battle shop and pick window's title plate, glow, price tag, taken stamp and card back.
+void AddRogueSprites(SpriteBook& book);
+// The perk page's perk card, level-up burst and rank halo.
+void AddPerkSprites(SpriteBook& book);
+// The settings pop-up's badges and button marks, and the bonus keypad's key, slot and marks.
+void AddSettingSprites(SpriteBook& book);
+// The record window's phone, play mark and share marks, and the follow reward's follow mark.
+void AddShareSprites(SpriteBook& book);
 
 // Draws the recipe and writes <root>/<path>.png, and <root>/<path>.sprite.json for a border;
 // false with `error` set when a file cannot be written.

@@ -44,6 +44,12 @@ int main(int argc, char** argv) {
         spritegen::AddBloodSprites(book);
         spritegen::AddHudSprites(book);
         spritegen::AddVictorySprites(book);
+        spritegen::AddStickSprites(book);
+        spritegen::AddRosterSprites(book);
+        spritegen::AddRogueSprites(book);
+        spritegen::AddPerkSprites(book);
+        spritegen::AddSettingSprites(book);
+        spritegen::AddShareSprites(book);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spritegen: %s\n", e.what());
         return 1;

@@ -23,6 +23,13 @@ constexpr float kFinishClear = 5.5f;
 constexpr float kBossBeforeFinish = 9.0f;
 // Centre pieces need this much room between two groups.
 constexpr float kCentrePieceGap = 5.0f;
+// A band of this length, a third of the way up, holds the gates and behind them the pond; the
+// enemy groups keep out of it.
+constexpr float kGateBand = 9.0f;
+constexpr float kGatesInBand = 2.0f;
+constexpr float kPondInBand = 6.0f;
+constexpr float kPondWidth = 6.0f;
+constexpr float kPondDepth = 2.4f;
 
 std::string ObstacleName(int code) {
     return "MultiProps" + std::to_string(code);
@@ -75,13 +82,17 @@ Node CustomMap(const CustomMapLayout& layout) {
     if (layout.markers < 1 || z1 <= z0) throw std::invalid_argument("no room for " + layout.name);
 
     // Enemy groups zigzag up the field; an obstacle covers the far flank of every group, and a
-    // centre piece breaks up each second gap. A clear band at a third of the way stays open for
-    // gates.
+    // centre piece breaks up each second gap. A band a third of the way up stays open: for the
+    // gates and the pond on a map with gates, else for the flanks only.
     Node areas("EnemyArea");
     Node obstacles("Obstacles");
-    const float step = (z1 - z0) / static_cast<float>(layout.markers);
+    const float band = layout.gates ? kGateBand : 0.0f;
+    const float step = (z1 - z0 - band) / static_cast<float>(layout.markers);
     const float flank = e.width() * 0.5f - 2.3f;
     const float gateBand = z0 + (z1 - z0) / 3.0f;
+    // Markers before the gates' band; on a map without gates, all.
+    const int before = layout.gates ? (layout.markers + 1) / 3 : layout.markers;
+    const float bandStart = z0 + step * static_cast<float>(before);
     int code = kFirstObstacle + static_cast<int>(layout.seed % 15);
     const auto nextCode = [&code] {
         const int c = code;
@@ -90,14 +101,20 @@ Node CustomMap(const CustomMapLayout& layout) {
     };
     for (int k = 0; k < layout.markers; ++k) {
         const float side = k % 2 ? 1.0f : -1.0f;
-        const float z = z0 + step * (static_cast<float>(k) + 0.5f);
+        const float z = z0 + step * (static_cast<float>(k) + 0.5f) + (k < before ? 0.0f : band);
         areas.Child(EnemyArea("Area" + std::to_string(k)).At({side * e.width() * 0.18f, 0.0f, z}));
-        if (std::abs(z - gateBand) < 2.5f) continue;
+        if (!layout.gates && std::abs(z - gateBand) < 2.5f) continue;
         const float yaw = 90.0f * static_cast<float>(rng.Int(0, 3));
         obstacles.Child(PlacedObstacle(look, nextCode(), {-side * flank, 0.0f, z}, yaw));
-        if (k % 2 == 1 && k + 1 < layout.markers && step >= kCentrePieceGap) {
+        if (k % 2 == 1 && k + 1 < layout.markers && k + 1 != before && step >= kCentrePieceGap) {
             obstacles.Child(PlacedObstacle(look, nextCode(), {0.0f, 0.0f, z + step * 0.5f}, yaw));
         }
+    }
+    if (layout.gates) {
+        map.Child(GatePair("Gates", layout.leftGate, layout.rightGate, e.width(),
+                           bandStart + kGatesInBand));
+        map.Child(KillVolume("Pond", {0.0f, 0.0f, bandStart + kPondInBand},
+                             std::min(kPondWidth, e.width() * 0.35f), kPondDepth));
     }
     map.Child(std::move(obstacles));
     map.Child(std::move(areas));

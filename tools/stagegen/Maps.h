@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Gates.h"
 #include "Look.h"
 #include "Node.h"
 #include "Prop.h"
@@ -31,6 +32,10 @@ struct CustomMapLayout {
     bool ownSpawnAndFinish = false;
     bool arrows = false;
     uint64_t seed = 0;
+    // A pair of linked gates across the field a third of the way up, and a pond behind them.
+    bool gates = false;
+    GateSpec leftGate{};
+    GateSpec rightGate{};
 };
 
 Node CustomMap(const CustomMapLayout& layout);

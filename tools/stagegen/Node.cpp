@@ -40,6 +40,12 @@ Node& Node::Layer(int layer) {
     return *this;
 }
 
+Node& Node::LayerTree(int layer) {
+    layer_ = layer;
+    for (Node& child : children_) child.LayerTree(layer);
+    return *this;
+}
+
 Node& Node::Tag(std::string tag) {
     tag_ = std::move(tag);
     return *this;

@@ -29,6 +29,8 @@ public:
     Node& Turn(const Vec3& euler);
     Node& Scale(const Vec3& scale);
     Node& Layer(int layer);
+    // Puts this object and every object under it on `layer`.
+    Node& LayerTree(int layer);
     Node& Tag(std::string tag);
     Node& Inactive();
     // Makes this a UI object placed by a rect transform (anchors, pivot, position, size).

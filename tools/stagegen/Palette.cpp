@@ -102,6 +102,12 @@ constexpr Colour kColours[] = {
     {"AwningGold", "#E0A82EFF", "lit"},
     {"AwningWhite", "#F2EFE6FF", "lit"},
     {"Potion", "#9B5CE0FF", "unlit"},
+    // Gates and ponds.
+    {"GateBlue", "#3FA0FF80", "transparent"},
+    {"GateRed", "#FF4A3A80", "transparent"},
+    {"GateGreen", "#4FE07A80", "transparent"},
+    {"GateViolet", "#B46BFF80", "transparent"},
+    {"WaterDeep", "#2C6E9EFF", "lit"},
     // Pick-ups.
     {"CoinGold", "#E8AE1CFF", "lit"},
     {"CoinDark", "#B97E0EFF", "lit"},

@@ -1,7 +1,10 @@
 #include "Pickups.h"
 
+#include <cmath>
 #include <utility>
 
+#include "FlatMesh.h"
+#include "Palette.h"
 #include "Shapes.h"
 
 namespace stagegen {
@@ -32,13 +35,59 @@ Node Face(std::string_view paint, const Vec3& centre, float diameter, float thic
     return Rod(paint, centre, diameter, thickness, {90.0f, 0.0f, 0.0f});
 }
 
+// The coin: a gold disc with a dark inset and a shine bar on each face. The inset stands 0.007
+// and the bar 0.02 proud of the face, too little for their sides to show, so both are flat faces.
+constexpr float kInsetDiameter = 0.42f;
+constexpr float kInsetFront = 0.057f;
+constexpr float kShineWidth = 0.1f;
+constexpr float kShineHeight = 0.26f;
+constexpr float kShineFront = 0.07f;
+constexpr const char* kCoinInsetMesh = "Props/Meshes/CoinInset";
+constexpr const char* kCoinShineMesh = "Props/Meshes/CoinShine";
+
+// A part drawing the mesh resource `mesh` in the palette colour `paint`.
+Node MeshPart(std::string_view paint, const char* mesh) {
+    Node part{std::string(paint)};
+    part.Add(Component("MeshRenderer", {{"mesh", mesh}, {"material", Palette::Paint(paint)}}));
+    return part;
+}
+
+// The two faces of `shape` (the corners of one seen from the front at depth 1) at depth
+// `front` on each side of the coin.
+FlatMesh BothFaces(const std::vector<Vec3>& shape, float front) {
+    FlatMesh mesh;
+    for (const float side : {-1.0f, 1.0f}) {
+        std::vector<Vec3> corners;
+        for (const Vec3& c : shape) corners.push_back({c.x, c.y, side * front});
+        mesh.AddPolygon(corners, {0.0f, 0.0f, side});
+    }
+    return mesh;
+}
+
+nlohmann::json CoinInset() {
+    // The corners of the primitive cylinder's eight sides, turned to face along z as Face
+    // turns it, so the inset lines up with the coin's rim.
+    std::vector<Vec3> octagon;
+    for (int s = 0; s < 8; ++s) {
+        const float angle = 2.0f * 3.14159265f * static_cast<float>(s) / 8.0f;
+        const float r = kInsetDiameter / 2.0f;
+        octagon.push_back({r * std::sin(angle), -r * std::cos(angle), 0.0f});
+    }
+    return BothFaces(octagon, kInsetFront).ToJson();
+}
+
+nlohmann::json CoinShine() {
+    const float x = kShineWidth / 2.0f;
+    const float y = kShineHeight / 2.0f;
+    return BothFaces({{-x, -y, 0.0f}, {-x, y, 0.0f}, {x, y, 0.0f}, {x, -y, 0.0f}}, kShineFront)
+        .ToJson();
+}
+
 Node Coin() {
     Node coin("Spin");
     coin.Child(Face("CoinGold", {}, 0.55f, 0.1f));
-    for (float side : {-1.0f, 1.0f}) {
-        coin.Child(Face("CoinDark", {0.0f, 0.0f, side * 0.052f}, 0.42f, 0.01f));
-        coin.Child(Box("CoinShine", {0.0f, 0.0f, side * 0.06f}, {0.1f, 0.26f, 0.02f}));
-    }
+    coin.Child(MeshPart("CoinDark", kCoinInsetMesh));
+    coin.Child(MeshPart("CoinShine", kCoinShineMesh));
     return Collected("Props_Coin", std::move(coin));
 }
 
@@ -143,6 +192,10 @@ Node Chest() {
 
 std::vector<Node> CollectedPickups() {
     return {Coin(), Diamond(), HealthPack(), Boost(), ShieldBadge()};
+}
+
+std::vector<std::pair<std::string, nlohmann::json>> PickupMeshes() {
+    return {{kCoinInsetMesh, CoinInset()}, {kCoinShineMesh, CoinShine()}};
 }
 
 Node LootBox() {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Node.h"
@@ -16,6 +17,8 @@ namespace stagegen {
 
 // The collected pick-ups: template name ("Props_Coin") and root.
 std::vector<Node> CollectedPickups();
+// The meshes the collected pick-ups name: resource path and mesh.
+std::vector<std::pair<std::string, nlohmann::json>> PickupMeshes();
 // The loot box "Props_SuitCase".
 Node LootBox();
 // The loot box's controller and its resource path.

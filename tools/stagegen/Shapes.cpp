@@ -49,6 +49,10 @@ nlohmann::json SolidBox(const Vec3& centre, const Vec3& size) {
     return BoxCollider(centre, size, false);
 }
 
+nlohmann::json TriggerBox(const Vec3& centre, const Vec3& size) {
+    return BoxCollider(centre, size, true);
+}
+
 nlohmann::json TriggerSphere(const Vec3& centre, float radius) {
     return Component("SphereCollider",
                      {{"isTrigger", true}, {"center", ToJson(centre)}, {"radius", radius}});

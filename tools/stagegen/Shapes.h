@@ -37,6 +37,7 @@ Node Disc(std::string_view paint, float x, float z, float diameter, float y = 0.
 
 nlohmann::json SolidBox(const Vec3& centre, const Vec3& size);
 nlohmann::json TriggerSphere(const Vec3& centre, float radius);
+nlohmann::json TriggerBox(const Vec3& centre, const Vec3& size);
 nlohmann::json Shadow(float radius, float opacity = 0.35f);
 
 }  // namespace stagegen

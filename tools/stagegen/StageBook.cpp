@@ -4,6 +4,7 @@
 #include <fstream>
 #include <ostream>
 #include <system_error>
+#include <utility>
 
 namespace stagegen {
 
@@ -52,6 +53,10 @@ void StageBook::AddTemplate(const std::string& path, const Node& root) {
 
 void StageBook::AddController(const std::string& path, nlohmann::json controller) {
     files_[path + ".controller.json"] = std::move(controller);
+}
+
+void StageBook::AddMesh(const std::string& path, nlohmann::json mesh) {
+    files_[path + ".mesh.json"] = std::move(mesh);
 }
 
 void StageBook::AddUsedMaterials() {

@@ -1,7 +1,7 @@
 // StageBook: every stage file of one run, by resource path, and writing them out: templates as
 // "<path>.json", materials as "<path>.mat.json", animator controllers as
-// "<path>.controller.json". Writing first clears the generated folders, so files the tables no
-// longer ask for disappear.
+// "<path>.controller.json", meshes as "<path>.mesh.json". Writing first clears the generated
+// folders, so files the tables no longer ask for disappear.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -19,6 +19,7 @@ class StageBook {
 public:
     void AddTemplate(const std::string& path, const Node& root);
     void AddController(const std::string& path, nlohmann::json controller);
+    void AddMesh(const std::string& path, nlohmann::json mesh);
     // Adds every material the palette has handed out.
     void AddUsedMaterials();
 

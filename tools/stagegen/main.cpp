@@ -1,12 +1,15 @@
 // stagegen <config folder> <resources folder>: writes the battle's stage content: the battle
 // template Prefabs/BaseMap, the generated grounds Stage/Map{0,1,2}/Ground0N for the map sizes the
 // tables offer, the 45 obstacles Stage/Map{0,1,2}/MultiProps{51..65}, the area, shop and
-// helicopter objects, the pick-ups Props/Props_<kind>, the hand-made maps the tables reach (the
-// tutorial with its own dressing), and their materials under Material/Stage; every run writes the
-// same bytes.
+// helicopter objects, the pick-ups Props/Props_<kind> (the coin's faces in Props/Meshes), the chest
+// reward window CommonUI/RewardWindow with its two chest models, the hand-made maps the tables
+// reach (with their gates and ponds; the tutorial with its own dressing), and their materials under
+// Material/Stage; every run writes the same bytes.
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "Areas.h"
 #include "BaseMap.h"
@@ -15,6 +18,7 @@
 #include "Maps.h"
 #include "Pickups.h"
 #include "Prop.h"
+#include "RewardWindowView.h"
 #include "StageBook.h"
 #include "StageNeeds.h"
 #include "TutorialDressing.h"
@@ -32,6 +36,34 @@ constexpr int kFirstBossSize = 4;
 
 std::string Ground(int mapSize) {
     return "Ground0" + std::to_string(mapSize);
+}
+
+using stagegen::GateEffect;
+using stagegen::GateSpec;
+
+// The gate pairs of the hand-made maps by map size (index 0 holds size 1). The maps of the
+// lower difficulties offer no weapon gates: their levels need the hero to collect pick-ups.
+struct GateChoice {
+    GateSpec left;
+    GateSpec right;
+};
+constexpr std::array<GateChoice, stagegen::kMapSizes> kCustomGates = {{
+    {{GateEffect::Add, 2, 4}, {GateEffect::Sub, 1, 2}},
+    {{GateEffect::Add, 3, 5}, {GateEffect::Mul, 2, 2}},
+    {{GateEffect::Random}, {GateEffect::Add, 2, 3}},
+    {{GateEffect::Mul, 2, 3}, {GateEffect::Div, 2, 2}},
+    {{GateEffect::Random}, {GateEffect::Mul, 2, 2}},
+}};
+constexpr std::array<GateChoice, stagegen::kHardMapSizes> kHardGates = {{
+    {{GateEffect::Weapon, 0, 0, 1003}, {GateEffect::Add, 2, 4}},
+    {{GateEffect::Mul, 2, 2}, {GateEffect::Sub, 2, 3}},
+    {{GateEffect::Random}, {GateEffect::Weapon, 0, 0, 1005}},
+}};
+
+void AddGates(stagegen::CustomMapLayout& layout, const GateChoice& choice) {
+    layout.gates = true;
+    layout.leftGate = choice.left;
+    layout.rightGate = choice.right;
 }
 
 void AddGeneratedMaps(StageBook& book, const StageNeeds& needs) {
@@ -56,6 +88,7 @@ void AddCustomMaps(StageBook& book, const StageNeeds& needs) {
         stagegen::CustomMapLayout layout{
             Ground(size),           0,     size,  groups + kSpareMarkers,
             size >= kFirstBossSize, false, false, static_cast<uint64_t>(100 + size)};
+        AddGates(layout, kCustomGates[static_cast<size_t>(size - 1)]);
         book.AddTemplate("Stage/Map0-1/" + layout.name, stagegen::CustomMap(layout));
     }
     stagegen::CustomMapLayout tutorial{"Ground07", 2,     3,    needs.tutorialGroups + 1,
@@ -75,6 +108,7 @@ void AddCustomMaps(StageBook& book, const StageNeeds& needs) {
                                              true,
                                              false,
                                              static_cast<uint64_t>(difficulty * 10 + size)};
+            AddGates(layout, kHardGates[static_cast<size_t>(size - 1)]);
             book.AddTemplate("Stage/Map" + std::to_string(difficulty) + "/" + layout.name,
                              stagegen::CustomMap(layout));
         }
@@ -94,8 +128,10 @@ void AddStageObjects(StageBook& book) {
     book.AddController(stagegen::HelicopterControllerPath(), stagegen::HelicopterController());
     for (const stagegen::Node& pickup : stagegen::CollectedPickups())
         book.AddTemplate("Props/" + pickup.name(), pickup);
+    for (auto& [path, mesh] : stagegen::PickupMeshes()) book.AddMesh(path, std::move(mesh));
     book.AddTemplate("Props/Props_SuitCase", stagegen::LootBox());
     book.AddController(stagegen::LootBoxControllerPath(), stagegen::LootBoxController());
+    stagegen::AddRewardWindow(book);
 }
 
 }  // namespace

@@ -79,15 +79,6 @@ void FinishArea::OnDestroy() {
                                 CallBack<>(this, &FinishArea::RecordClose));
 }
 
-void FinishArea::Update() {
-    // An enemy killed by a kill volume dies without ENEMY_DIE; while the battle is fought, the
-    // last enemy's disappearance still reaches the victory check.
-    const BattleDataManager* data = BattleDataManager::TryGet();
-    const BattleObjectManager* objects = BattleObjectManager::TryGet();
-    if (!data || !objects || data->CurrentOverState != 0 || data->IsGameOver) return;
-    if (objects->GetSoldier(BattleArray::Red).empty()) ShowWin();
-}
-
 void FinishArea::OnTriggerEnter(engine::Collider& other) {
     if (OnLayer(other, "Soldier")) inside.emplace_back(&other);
     CheckAllSoliderIn();

@@ -38,7 +38,6 @@ public:
     engine::Ref<engine::Transform> arrowRoot;
 
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
@@ -47,7 +46,8 @@ public:
     void InitArea();
     // Handler of ENEMY_DIE: the victory check.
     void EnemyDie();
-    // The victory check: with no enemy left and the battle's end won, the level is won.
+    // The victory check: with no enemy left and the battle's end won, the level is won. Also run
+    // by a kill volume, whose kills send no ENEMY_DIE.
     void ShowWin();
     // Handler of WIN_CLOSE (the victory banner closed): RECORD_CLOSE to the finish zone.
     void WinClose();

@@ -8,8 +8,8 @@
 #include "battle/map/BossArea.h"
 #include "battle/map/EnemyArea.h"
 #include "battle/map/FinishArea.h"
+#include "battle/map/ShopArea.h"
 #include "battle/map/SpawnArea.h"
-#include "battle/units/LogOnce.h"
 #include "core/data/PlayerCtr.h"
 #include "core/services/GameTools.h"
 #include "engine/core/GameObject.h"
@@ -183,11 +183,7 @@ void MapCreate::PlaceShops() {
         if (stop.mode != mode || stop.level != level) continue;
         engine::GameObject* shop = BattleObjectManager::Instance().CreateObstacle(
             stop.name, ObstacleRoot.get(), {stop.x, 0.0f, 0.0f}, false);
-        if (shop) {
-            LogOnce::Error("ShopArea", "The in-battle shops come later: " + shop->name() +
-                                           " (type " + std::to_string(stop.shopType) +
-                                           ") gets no ShopArea yet");
-        }
+        if (shop) shop->AddComponent<ShopArea>().InitArea(stop.shopType);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "engine/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -29,12 +29,14 @@ int MixVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+    const MixerLibrary* mix = MixerLibrary::Get(error);
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
+    if (mix->openAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames, nullptr,
+                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
         0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -43,19 +45,20 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
+    mix->querySpec(&frequency, &format, &channels);
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(*mix, frequency, format, channels));
 }
 
-SdlAudioBackend::SdlAudioBackend(int frequency, unsigned short format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels) {
-    channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), kNoVoice);
+SdlAudioBackend::SdlAudioBackend(const MixerLibrary& mixer, int frequency, unsigned short format,
+                                 int channels)
+    : mix_(mixer), frequency_(frequency), format_(format), channels_(channels) {
+    channelVoice_.assign(static_cast<size_t>(mix_.allocateChannels(kInitialChannels)), kNoVoice);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [key, entry] : converted_) Mix_FreeChunk(entry.chunk);
-    Mix_CloseAudio();
+    mix_.haltChannel(-1);
+    for (auto& [key, entry] : converted_) mix_.freeChunk(entry.chunk);
+    mix_.closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -78,7 +81,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
         if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
         entry.bytes.resize(static_cast<size_t>(cvt.len_cvt));
     }
-    entry.chunk = Mix_QuickLoad_RAW(entry.bytes.data(), static_cast<Uint32>(entry.bytes.size()));
+    entry.chunk = mix_.quickLoadRaw(entry.bytes.data(), static_cast<Uint32>(entry.bytes.size()));
     if (!entry.chunk) return nullptr;
     return converted_.emplace(clip.get(), std::move(entry)).first->second.chunk;
 }
@@ -87,13 +90,13 @@ int SdlAudioBackend::FreeChannel() {
     const int count = static_cast<int>(channelVoice_.size());
     for (int i = 0; i < count; ++i) {
         const int channel = (cursor_ + i) % count;
-        if (!Mix_Playing(channel)) {
+        if (!mix_.playing(channel)) {
             cursor_ = (channel + 1) % count;
             return channel;
         }
     }
     if (count >= kMaxChannels) return -1;
-    const int grown = Mix_AllocateChannels(std::min(count * 2, kMaxChannels));
+    const int grown = mix_.allocateChannels(std::min(count * 2, kMaxChannels));
     channelVoice_.resize(static_cast<size_t>(grown), kNoVoice);
     cursor_ = count + 1;
     return grown > count ? count : -1;
@@ -115,8 +118,8 @@ VoiceId SdlAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, floa
     const int channel = FreeChannel();
     if (channel < 0) return kNoVoice;
     // The volume is set before the channel starts, so no mixed block has the old volume.
-    Mix_Volume(channel, MixVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return kNoVoice;
+    mix_.volume(channel, MixVolume(volume));
+    if (mix_.playChannel(channel, chunk, loop ? -1 : 0) < 0) return kNoVoice;
     const VoiceId voice = ++serial_ << kChannelBits | static_cast<VoiceId>(channel);
     channelVoice_[static_cast<size_t>(channel)] = voice;
     return voice;
@@ -125,23 +128,23 @@ VoiceId SdlAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, floa
 void SdlAudioBackend::Stop(VoiceId voice) {
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    mix_.haltChannel(channel);
     channelVoice_[static_cast<size_t>(channel)] = kNoVoice;
 }
 
 void SdlAudioBackend::StopAll() {
-    Mix_HaltChannel(-1);
+    mix_.haltChannel(-1);
     std::fill(channelVoice_.begin(), channelVoice_.end(), kNoVoice);
 }
 
 bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
     const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && mix_.playing(channel) != 0;
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (channel >= 0) mix_.volume(channel, MixVolume(volume));
 }
 
 }  // namespace engine

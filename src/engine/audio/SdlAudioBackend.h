@@ -13,9 +13,12 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerLibrary;
+
 class SdlAudioBackend final : public AudioBackend {
 public:
-    // Opens the default output device; null, with SDL's reason in `error`, when it cannot.
+    // Opens the default output device (loading the mixer first); null, with the reason in
+    // `error`, when it cannot.
     static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
@@ -36,13 +39,14 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    SdlAudioBackend(int frequency, unsigned short format, int channels);
+    SdlAudioBackend(const MixerLibrary& mixer, int frequency, unsigned short format, int channels);
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
     // A channel that is not playing, or -1 when every channel is busy and no more may be added.
     int FreeChannel();
     // The channel `voice` plays on, or -1 when that channel has gone to another voice.
     int ChannelOf(VoiceId voice) const;
 
+    const MixerLibrary& mix_;
     int frequency_;
     unsigned short format_;
     int channels_;

@@ -66,6 +66,10 @@ struct Vector3 {
     static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
         return LerpUnclamped(a, b, Mathf::Clamp01(t));
     }
+    // Turns a towards b along the great circle while the length goes linearly from |a| to |b|,
+    // t clamped to 0..1; a zero vector at either end gives the straight blend. Opposite
+    // directions turn about an axis at right angles to them.
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
     // Steps towards target by at most maxDistanceDelta, never past it.
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target,
                                float maxDistanceDelta);
@@ -128,6 +132,26 @@ inline float Vector3::Angle(const Vector3& from, const Vector3& to) {
 }
 inline float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
     return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
+}
+inline Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
+    t = Mathf::Clamp01(t);
+    const float lengthA = a.magnitude();
+    const float lengthB = b.magnitude();
+    if (lengthA < vector_ops::kNormalizeEpsilon || lengthB < vector_ops::kNormalizeEpsilon) {
+        return LerpUnclamped(a, b, t);
+    }
+    const Vector3 from = a / lengthA;
+    const Vector3 to = b / lengthB;
+    const float angle = std::acos(Mathf::Clamp(Dot(from, to), -1.0f, 1.0f));
+    // The turn goes from `from` towards the part of `to` across it; for parallel ends (no turn,
+    // or half a circle) any direction at right angles will do.
+    Vector3 across = to - from * Dot(from, to);
+    if (across.sqrMagnitude() < vector_ops::kSqrEqualityEpsilon) {
+        across = Cross(from, Mathf::Abs(from.x) < 0.9f ? right : up);
+    }
+    const float turned = angle * t;
+    const Vector3 direction = from * std::cos(turned) + across.normalized() * std::sin(turned);
+    return direction * (lengthA + (lengthB - lengthA) * t);
 }
 inline Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
     return vector_ops::ClampMagnitude(v, maxLength);

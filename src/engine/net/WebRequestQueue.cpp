@@ -1,12 +1,12 @@
 #include "engine/net/WebRequestQueue.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 namespace {
@@ -18,14 +18,6 @@ WebRequestQueue* current = nullptr;
 constexpr const char* kProtocols = "http,https,file";
 constexpr const char* kRedirectProtocols = "https";
 constexpr long kMaxRedirects = 10;
-
-void InitCurlOnce() {
-    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (result != CURLE_OK) {
-        throw std::runtime_error(std::string("libcurl cannot start: ") +
-                                 curl_easy_strerror(result));
-    }
-}
 
 }  // namespace
 
@@ -41,9 +33,6 @@ size_t WebRequestQueue::WriteBody(char* bytes, size_t size, size_t count, void* 
 }
 
 WebRequestQueue::WebRequestQueue() : previous_(current) {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-    if (!multi_) throw std::runtime_error("libcurl cannot create a transfer queue");
     current = this;
 }
 
@@ -53,7 +42,7 @@ WebRequestQueue::~WebRequestQueue() {
         Release(transfers_.back().get());
         request->Finish("Request aborted", 0);
     }
-    curl_multi_cleanup(multi_);
+    if (multi_) curl_->multiCleanup(multi_);
     current = previous_;
 }
 
@@ -62,9 +51,22 @@ WebRequestQueue& WebRequestQueue::Current() {
     return *current;
 }
 
+bool WebRequestQueue::Ready(std::string& error) {
+    if (multi_) return true;
+    if (!curl_) curl_ = CurlLibrary::Get(error);
+    if (!curl_) return false;
+    multi_ = curl_->multiInit();
+    if (!multi_) error = "libcurl cannot create a transfer queue";
+    return multi_ != nullptr;
+}
+
 std::shared_ptr<WebRequest> WebRequestQueue::Start(std::string url, float timeoutSeconds) {
     std::shared_ptr<WebRequest> request(new WebRequest(std::move(url)));
-    CURL* easy = curl_easy_init();
+    if (std::string error; !Ready(error)) {
+        request->Finish(std::move(error), 0);
+        return request;
+    }
+    CURL* easy = curl_->easyInit();
     if (!easy) {
         request->Finish("Cannot start a transfer", 0);
         return request;
@@ -74,8 +76,8 @@ std::shared_ptr<WebRequest> WebRequestQueue::Start(std::string url, float timeou
     transfer->request = request;
 
     CURLcode set = CURLE_OK;
-    const auto option = [&set, easy](CURLoption name, auto value) {
-        if (set == CURLE_OK) set = curl_easy_setopt(easy, name, value);
+    const auto option = [this, &set, easy](CURLoption name, auto value) {
+        if (set == CURLE_OK) set = curl_->easySetopt(easy, name, value);
     };
     option(CURLOPT_URL, request->url().c_str());
     option(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -92,14 +94,14 @@ std::shared_ptr<WebRequest> WebRequestQueue::Start(std::string url, float timeou
     }
     if (!caFile_.empty()) option(CURLOPT_CAINFO, caFile_.c_str());
     if (set != CURLE_OK) {
-        curl_easy_cleanup(easy);
-        request->Finish(curl_easy_strerror(set), 0);
+        curl_->easyCleanup(easy);
+        request->Finish(curl_->easyStrerror(set), 0);
         return request;
     }
-    const CURLMcode added = curl_multi_add_handle(multi_, easy);
+    const CURLMcode added = curl_->multiAddHandle(multi_, easy);
     if (added != CURLM_OK) {
-        curl_easy_cleanup(easy);
-        request->Finish(curl_multi_strerror(added), 0);
+        curl_->easyCleanup(easy);
+        request->Finish(curl_->multiStrerror(added), 0);
         return request;
     }
     transfers_.push_back(std::move(transfer));
@@ -109,12 +111,12 @@ std::shared_ptr<WebRequest> WebRequestQueue::Start(std::string url, float timeou
 void WebRequestQueue::Poll() {
     if (transfers_.empty()) return;
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl_->multiPerform(multi_, &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* message = curl_->multiInfoRead(multi_, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         void* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl_->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         Complete(static_cast<Transfer*>(transfer), message->data.result);
     }
 }
@@ -122,10 +124,10 @@ void WebRequestQueue::Poll() {
 void WebRequestQueue::Complete(Transfer* transfer, int result) {
     const auto code = static_cast<CURLcode>(result);
     long status = 0;
-    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_->easyGetinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     std::string error;
     if (code != CURLE_OK) {
-        error = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code);
+        error = transfer->errorText[0] ? transfer->errorText : curl_->easyStrerror(code);
     } else if (status != 0 && (status < 200 || status > 299)) {
         error = "HTTP " + std::to_string(status);
     }
@@ -135,8 +137,8 @@ void WebRequestQueue::Complete(Transfer* transfer, int result) {
 }
 
 void WebRequestQueue::Release(Transfer* transfer) {
-    curl_multi_remove_handle(multi_, transfer->easy);
-    curl_easy_cleanup(transfer->easy);
+    curl_->multiRemoveHandle(multi_, transfer->easy);
+    curl_->easyCleanup(transfer->easy);
     const auto it = std::find_if(transfers_.begin(), transfers_.end(),
                                  [transfer](const auto& t) { return t.get() == transfer; });
     transfers_.erase(it);

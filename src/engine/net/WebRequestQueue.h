@@ -1,7 +1,7 @@
-// The transfers behind web requests: one libcurl multi handle, driven from the main thread with
-// no threads of ours. The engine keeps one queue as Current(); the frame loop calls Poll() once
-// per frame, before tasks resume, which advances every transfer without blocking and completes
-// the requests whose transfer ended.
+// The transfers behind web requests: one libcurl multi handle, made at the first request and
+// driven from the main thread with no threads of ours. The engine keeps one queue as Current(); the
+// frame loop calls Poll() once per frame, before tasks resume, which advances every transfer
+// without blocking and completes the requests whose transfer ended.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,8 @@
 #include "engine/net/WebRequest.h"
 
 namespace engine {
+
+struct CurlLibrary;
 
 class WebRequestQueue {
 public:
@@ -41,13 +43,17 @@ private:
     struct Transfer;
 
     std::shared_ptr<WebRequest> Start(std::string url, float timeoutSeconds);
+    // Loads libcurl and makes the multi handle when they are missing; false, with `error`
+    // set, when that fails.
+    bool Ready(std::string& error);
     // libcurl's body callback: appends to the request the transfer writes into.
     static size_t WriteBody(char* bytes, size_t size, size_t count, void* request);
     void Complete(Transfer* transfer, int result);
     // Detaches and frees a transfer's curl handle and drops it from the list.
     void Release(Transfer* transfer);
 
-    void* multi_;  // the libcurl multi handle
+    const CurlLibrary* curl_ = nullptr;
+    void* multi_ = nullptr;  // the libcurl multi handle
     std::vector<std::unique_ptr<Transfer>> transfers_;
     std::filesystem::path caFile_;
     WebRequestQueue* previous_;

@@ -17,6 +17,11 @@ public:
     float height = 2.0f;
 
     WorldShape ShapeAt(const WorldPose& pose) const override;
+
+    // The world shape of an upright capsule of these local measures at `pose`, scaled as above
+    // (the character controller has the same shape).
+    static WorldShape UprightShape(const WorldPose& pose, const Vector3& localCenter,
+                                   float localRadius, float localHeight);
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Where a ray cast through Physics met a collider.
 #pragma once
 
+#include <string>
+
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -14,6 +16,9 @@ struct RaycastHit {
     Vector3 normal;
     // From the ray's origin to the point.
     float distance = 0.0f;
+
+    // The tag of the hit collider's object; "Untagged" when nothing was hit.
+    const std::string& tag() const;
 };
 
 }  // namespace engine

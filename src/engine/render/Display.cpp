@@ -96,7 +96,7 @@ void Display::Present() {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    s.backend->Present(frame.framebuffer, frame.width, frame.height);
+    s.backend->Present(frame);
     s.frameDrawn = false;
 }
 

@@ -6,13 +6,15 @@
 
 namespace engine {
 
+struct GlSurface;
+
 class DisplayBackend {
 public:
     virtual ~DisplayBackend() = default;
     // False once the user asked to close the window.
     virtual bool PumpEvents() = 0;
-    // Shows the frame held in `framebuffer` (width x height).
-    virtual void Present(GLuint framebuffer, int width, int height) = 0;
+    // Shows the finished frame.
+    virtual void Present(const GlSurface& frame) = 0;
 };
 
 }  // namespace engine

@@ -164,6 +164,7 @@ void EffectsPass::Draw(const Camera& camera, const std::vector<const BillboardLi
         if (run.texture) device.BindTexture(run.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++stats.drawCalls;
+        stats.triangles += static_cast<int64_t>(run.count / 3);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -87,7 +87,7 @@ EglOffscreen::~EglOffscreen() {
 }
 
 // Waits for the frame, so a headless loop runs at the rate frames are really finished.
-void EglOffscreen::Present(GLuint, int, int) {
+void EglOffscreen::Present(const GlSurface&) {
     glFinish();
 }
 

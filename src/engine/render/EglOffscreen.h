@@ -17,7 +17,7 @@ public:
     ~EglOffscreen() override;
 
     bool PumpEvents() override { return true; }
-    void Present(GLuint framebuffer, int width, int height) override;
+    void Present(const GlSurface& frame) override;
 
 private:
     EglOffscreen() = default;

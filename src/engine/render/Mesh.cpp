@@ -46,26 +46,55 @@ void AddQuad(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     AddTriangle(mesh, a, c, d);
 }
 
-// Revolves a profile (bottom to top) about the y axis; seams and poles get their own vertices.
+// Revolves a profile (bottom to top) about the y axis. A ring shares its first vertex with its
+// last (no program samples mesh texture coordinates, so the seam needs no vertices of its own).
+// A point on the axis whose normal runs along it is one pole vertex, and none at all where it
+// centres a flat cap (a ring of its own normal next to it), which is a fan from its first vertex.
 void Lathe(Mesh& mesh, const std::vector<ProfilePoint>& profile) {
-    const auto rowSize = static_cast<uint32_t>(kSlices + 1);
+    const auto onAxis = [&](size_t i) {
+        return profile[i].radius == 0.0f && profile[i].normalRadial == 0.0f;
+    };
+    const auto capOf = [&](size_t i, size_t ring) {
+        return onAxis(i) && profile[ring].normalRadial == 0.0f &&
+               profile[ring].normalY == profile[i].normalY;
+    };
+    const size_t last = profile.size() - 1;
+    std::vector<uint32_t> rowStart;
     for (size_t i = 0; i < profile.size(); ++i) {
         const ProfilePoint& p = profile[i];
-        for (int s = 0; s <= kSlices; ++s) {
+        const float v = static_cast<float>(i) / static_cast<float>(last);
+        rowStart.push_back(static_cast<uint32_t>(mesh.vertices.size()));
+        if ((i == 0 && capOf(0, 1)) || (i == last && capOf(last, last - 1))) continue;
+        if (onAxis(i)) {
+            mesh.vertices.push_back({{0.0f, p.y, 0.0f}, {0.0f, p.normalY, 0.0f}, {0.5f, v}});
+            continue;
+        }
+        for (int s = 0; s < kSlices; ++s) {
             const float angle = 2.0f * Mathf::PI * static_cast<float>(s) / kSlices;
             const float sx = std::sin(angle);
             const float cz = std::cos(angle);
             mesh.vertices.push_back(
                 {{p.radius * sx, p.y, p.radius * cz},
                  Vector3(p.normalRadial * sx, p.normalY, p.normalRadial * cz).normalized(),
-                 {static_cast<float>(s) / kSlices, static_cast<float>(i) / (profile.size() - 1)}});
+                 {static_cast<float>(s) / kSlices, v}});
         }
     }
-    for (uint32_t ring = 0; ring + 1 < profile.size(); ++ring) {
-        for (uint32_t s = 0; s < static_cast<uint32_t>(kSlices); ++s) {
-            const uint32_t a = ring * rowSize + s;
-            const uint32_t b = (ring + 1) * rowSize + s;
-            AddQuad(mesh, a, b, b + 1, a + 1);
+    const auto at = [&](size_t row, uint32_t s) {
+        return onAxis(row) ? rowStart[row] : rowStart[row] + s % kSlices;
+    };
+    const auto slices = static_cast<uint32_t>(kSlices);
+    for (size_t ring = 0; ring < last; ++ring) {
+        const bool bottomCap = ring == 0 && capOf(0, 1);
+        const bool topCap = ring + 1 == last && capOf(last, last - 1);
+        if (bottomCap || topCap) {
+            const size_t rim = bottomCap ? 1 : ring;
+            for (uint32_t s = 1; s + 1 < slices; ++s) {
+                AddTriangle(mesh, at(rim, 0), at(rim, s), at(rim, s + 1));
+            }
+            continue;
+        }
+        for (uint32_t s = 0; s < slices; ++s) {
+            AddQuad(mesh, at(ring, s), at(ring + 1, s), at(ring + 1, s + 1), at(ring, s + 1));
         }
     }
 }
@@ -196,21 +225,28 @@ std::string ReadLevel(const nlohmann::json& doc, Mesh& mesh) {
     return {};
 }
 
-// Fills the mesh and its coarse level from the document; the name of the first bad key, or
-// empty.
+// Fills the mesh and its coarse levels (each nested in the level before it) from the document;
+// the name of the first bad key, or empty.
 std::string Read(const nlohmann::json& doc, Mesh& mesh) {
     if (std::string bad = ReadLevel(doc, mesh); !bad.empty()) return bad;
-    const auto level = doc.find("coarse");
-    if (level == doc.end()) return {};
-    if (!level->is_object()) return "coarse";
-    const auto error = level->find("error");
-    if (error == level->end() || !error->is_number() || error->get<float>() < 0.0f) {
-        return "coarse error";
+    Mesh* finer = &mesh;
+    const nlohmann::json* at = &doc;
+    std::string where = "coarse";
+    for (auto level = at->find("coarse"); level != at->end(); level = at->find("coarse")) {
+        if (!level->is_object()) return where;
+        const auto error = level->find("error");
+        if (error == level->end() || !error->is_number() || error->get<float>() < 0.0f) {
+            return where + " error";
+        }
+        auto coarse = std::make_unique<Mesh>();
+        if (std::string bad = ReadLevel(*level, *coarse); !bad.empty()) return where + " " + bad;
+        coarse->Changed();
+        Mesh* next = coarse.get();
+        finer->SetCoarse(std::move(coarse), error->get<float>());
+        finer = next;
+        at = &*level;
+        where += " coarse";
     }
-    auto coarse = std::make_unique<Mesh>();
-    if (std::string bad = ReadLevel(*level, *coarse); !bad.empty()) return "coarse " + bad;
-    coarse->Changed();
-    mesh.SetCoarse(std::move(coarse), error->get<float>());
     return {};
 }
 

@@ -2,14 +2,18 @@
 // (front faces wind clockwise seen from outside), and the built-in primitives with the classic
 // sizes: a 1-unit cube, sphere (diameter 1), capsule and cylinder (diameter 1, height 2, along
 // y), a 10 x 10 plane facing up and a 1 x 1 quad facing -z; and a cone the size of the cylinder,
-// its tip at the top (for spikes, horns, hoods and nozzles). The GPU copy follows revision().
+// its tip at the top (for spikes, horns, hoods and nozzles). Round primitives share their seam
+// and pole vertices and close flat caps with fans of the fewest triangles, for the triangles drawn
+// are what a software rasteriser's time grows with. The GPU copy follows revision().
 // Each vertex carries a colour that multiplies the material's (white by default), so one mesh in
 // one material can show many colours. A mesh may carry a coarse level, a mesh of fewer vertices
 // drawn in its place where the difference covers few pixels (ScenePass), with its error: how far
-// its surface departs from the full mesh at most, in mesh units. Resources::Load<Mesh>(path)
+// its surface departs from the full mesh at most, in mesh units; a coarse level may carry a
+// coarser one in turn, its error still measured from the full mesh. Resources::Load<Mesh>(path)
 // reads "<path>.mesh.json": {"positions": [x, y, z, ...], "normals": [x, y, z, ...], "colors":
-// [r, g, b, a, ...] (bytes, optional), "indices": [a, b, c, ...], "coarse": {"error": e, and the
-// four arrays of the coarse level} (optional)}; a malformed coarse level fails the whole file.
+// [r, g, b, a, ...] (bytes, optional), "indices": [a, b, c, ...], "coarse": {"error": e, the
+// four arrays of the coarse level, and its own "coarse" (optional)} (optional)}; a malformed
+// coarse level fails the whole file.
 #pragma once
 
 #include <cstdint>
@@ -74,7 +78,7 @@ public:
 
     // The coarse level, or null.
     const Mesh* coarse() const { return coarse_.get(); }
-    // How far the coarse level departs from this mesh at most, in mesh units.
+    // How far the coarse level departs from the full mesh at most, in mesh units.
     float coarseError() const { return coarseError_; }
     // Sets the coarse level (null removes it) and its error.
     void SetCoarse(std::unique_ptr<Mesh> coarse, float error);

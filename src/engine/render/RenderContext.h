@@ -1,5 +1,6 @@
 // What drawing needs on the open GLES context: the device and the passes' programs and buffers.
-// The Display makes it after its back end and drops it before closing the back end.
+// The Display makes it after its back end and drops it before closing the back end. The canvas
+// pass is built with it; the 3D passes when first drawn with (LazyPass).
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "engine/render/CanvasPass.h"
 #include "engine/render/EffectsPass.h"
+#include "engine/render/LazyPass.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/gl/GlDevice.h"
 
@@ -14,17 +16,14 @@ namespace engine {
 
 struct RenderContext {
     GlDevice device;
-    ScenePass scene;
     CanvasPass canvas;
-    EffectsPass effects;
+    LazyPass<ScenePass> scene{"The 3D scene pass does not build"};
+    LazyPass<EffectsPass> effects{"The effects pass does not build"};
 
-    // Null, with `error` set, when the programs do not build.
+    // Null, with `error` set, when the canvas program does not build.
     static std::unique_ptr<RenderContext> Create(std::string& error) {
         auto context = std::make_unique<RenderContext>();
-        if (!context->scene.Init(error) || !context->canvas.Init(error) ||
-            !context->effects.Init(error)) {
-            return nullptr;
-        }
+        if (!context->canvas.Init(error)) return nullptr;
         return context;
     }
 };

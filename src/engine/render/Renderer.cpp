@@ -146,8 +146,17 @@ void Renderer::Render() {
             SetViewport(*camera, scene.width, scene.height);
         }
         Clear(*camera);
-        context->scene.Draw(*camera, renderers_.items(), shadows_.items(), light, stats_);
-        context->effects.Draw(*camera, billboards_, lines_, stats_);
+        // A pass with nothing to draw is not built yet (the loading screen has no 3D).
+        if (!renderers_.items().empty() || !shadows_.items().empty()) {
+            if (ScenePass* pass = context->scene.Get()) {
+                pass->Draw(*camera, renderers_.items(), shadows_.items(), light, stats_);
+            }
+        }
+        if (!billboards_.empty() || !lines_.empty()) {
+            if (EffectsPass* pass = context->effects.Get()) {
+                pass->Draw(*camera, billboards_, lines_, stats_);
+            }
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer);

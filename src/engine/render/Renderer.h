@@ -28,6 +28,9 @@ struct RenderStats {
     int instances = 0;
     // Vertices of the drawn meshes, counted once per instance.
     int64_t vertices = 0;
+    // Triangles of the drawn meshes (once per instance), blob shadows and effects: what the
+    // software rasteriser's time on the drawing thread grows with.
+    int64_t triangles = 0;
     int canvases = 0;
 };
 

@@ -118,7 +118,8 @@ struct FrustumPlanes {
 };
 
 // A mesh's coarse level is drawn where its error spans fewer pixels of the target than this: a
-// unit seen by the battle camera is drawn coarse, one seen close up keeps its full mesh.
+// unit seen by the battle camera is drawn coarse (coarser still where it is seen smaller), one
+// seen close up keeps its full mesh.
 constexpr float kCoarseErrorPixels = 4.0f;
 
 // Pixels of the target per world unit at a point, from the view-projection.
@@ -201,13 +202,18 @@ void ScenePass::Gather(const Camera& camera, const Matrix4x4& viewProjection,
         const Matrix4x4& model = renderer->transform().localToWorldMatrix();
         const Vector3 centre = model.MultiplyPoint3x4(full.boundsCenter());
         const float scale = MaxScale(model);
-        if (!frustum.Sees(centre, full.boundsRadius() * scale)) continue;
-        const Mesh* coarse = full.coarse();
-        const bool useCoarse =
-            coarse && full.coarseError() * scale * pixels.At(centre) < kCoarseErrorPixels;
-        const Mesh& mesh = useCoarse ? *coarse : full;
-        const Material& material = *renderer->sharedMaterial();
+        // A renderer scaled to nothing or faded out entirely leaves no pixel.
         const Color color = renderer->drawnColor();
+        if (scale == 0.0f || color.a <= 0.0f) continue;
+        if (!frustum.Sees(centre, full.boundsRadius() * scale)) continue;
+        // The coarsest level whose error spans fewer pixels than the bound.
+        const float pixelsPerUnit = scale * pixels.At(centre);
+        const Mesh* level = &full;
+        while (level->coarse() && level->coarseError() * pixelsPerUnit < kCoarseErrorPixels) {
+            level = level->coarse();
+        }
+        const Mesh& mesh = *level;
+        const Material& material = *renderer->sharedMaterial();
         // A renderer faded below full alpha is blended like a transparent material.
         const bool transparent = material.transparent() || color.a < 1.0f;
         items_.push_back({&mesh, material.shader, Vector3::Dot(centre - eye, forward),
@@ -277,6 +283,7 @@ void ScenePass::DrawRuns(size_t first, size_t last, RenderStats& stats) {
         stats.instances += count;
         const int64_t vertices = static_cast<int64_t>(mesh.vertices.size()) * count;
         stats.vertices += vertices;
+        stats.triangles += static_cast<int64_t>(mesh.indices.size() / 3) * count;
         unflushed_ += vertices;
         if (unflushed_ >= kVerticesPerFlush) {
             glFlush();
@@ -311,6 +318,7 @@ void ScenePass::DrawShadows(const Camera& camera, const Matrix4x4& viewProjectio
     ++stats.drawCalls;
     stats.instances += static_cast<int>(discs_.size());
     stats.vertices += 4 * static_cast<int64_t>(discs_.size());
+    stats.triangles += 2 * static_cast<int64_t>(discs_.size());
 }
 
 void ScenePass::Draw(const Camera& camera, std::span<MeshRenderer* const> renderers,

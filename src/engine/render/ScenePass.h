@@ -1,9 +1,9 @@
-// The 3D pass of one camera: gathers the visible mesh renderers (layer mask, frustum), picks each
-// mesh's coarse level where its error spans few pixels of the target, sorts them into batches of
-// equal mesh (a coarse level is a mesh of its own) and shader, and draws each batch with one
-// instanced call; opaque batches first, then the blob shadows in one call, then transparent
-// renderers (transparent materials, and renderers whose property block fades them) back to
-// front.
+// The 3D pass of one camera: gathers the visible mesh renderers (layer mask, frustum; none
+// scaled to nothing or faded out entirely), picks each mesh's coarsest level whose error spans
+// few pixels of the target, sorts them into batches of equal mesh (a coarse level is a mesh of its
+// own) and shader, and draws each batch with one instanced call; opaque batches first, then the
+// blob shadows in one call, then transparent renderers (transparent materials, and renderers whose
+// property block fades them) back to front.
 #pragma once
 
 #include <cstdint>

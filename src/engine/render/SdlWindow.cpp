@@ -10,6 +10,7 @@
 #include "engine/app/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/render/WindowFit.h"
+#include "engine/render/gl/GlDevice.h"
 
 namespace engine {
 
@@ -66,6 +67,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
         error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
         return nullptr;
     }
+    window->copy_ = std::make_unique<FrameCopy>();
+    if (!window->copy_->Init(error)) return nullptr;
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     float dpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window->window_), &dpi, nullptr, nullptr) ==
@@ -80,6 +83,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
 
 SdlWindow::~SdlWindow() {
     if (window_) SaveSize();
+    copy_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -172,10 +176,9 @@ bool SdlWindow::PumpEvents() {
     return open;
 }
 
-void SdlWindow::Present(GLuint framebuffer, int width, int height) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+void SdlWindow::Present(const GlSurface& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    copy_->Draw(frame);
     SDL_GL_SwapWindow(window_);
 }
 

@@ -2,7 +2,7 @@
 // (WindowFit) at the size the player chose last, turns mouse, touch and key events into Input
 // events (pointer positions in drawable pixels, origin bottom-left), follows resizes into Screen
 // and remembers the player's size in the settings, and shows frames by copying the finished frame
-// to the window.
+// to the window (FrameCopy).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/DisplayBackend.h"
+#include "engine/render/FrameCopy.h"
 
 struct SDL_Window;
 
@@ -23,7 +24,7 @@ public:
     ~SdlWindow() override;
 
     bool PumpEvents() override;
-    void Present(GLuint framebuffer, int width, int height) override;
+    void Present(const GlSurface& frame) override;
 
 private:
     SdlWindow() = default;
@@ -33,6 +34,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    // Lives while the context does.
+    std::unique_ptr<FrameCopy> copy_;
     // Drawable pixels per window unit.
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;

@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/ThirdSdkLog.h"
+#include "ui/framework/LayoutRelay.h"
 #include "ui/framework/RewardVideoRecord.h"
 #include "ui/framework/Tips.h"
 #include "ui/framework/UIUtil.h"
@@ -83,12 +84,6 @@ void ResetClick(engine::Button& button) {
 
 void OpenChestPreview(const std::shared_ptr<RewardChestInfo>& chest) {
     WindowManager::Instance().OpenWindow(WindowName::ChestPreviewWindow, chest);
-}
-
-// Turns a layout group off now and on again after the end of the frame, which rebuilds it.
-engine::Task RelayoutAfterFrame(engine::Ref<engine::HorizontalLayoutGroup> layout) {
-    co_await engine::EndOfFrame{};
-    if (layout) layout->SetEnabled(true);
 }
 }  // namespace
 
@@ -189,8 +184,7 @@ void ToBattleWindow::RegisterUIEvent() {
     btn_toBattlePremium->onClick.AddListener([this] { ToBattleWithPremium(); });
     engine::Transform* texts = btn_toBattlePremium->transform().Find("Texts");
     if (auto* layout = texts ? texts->GetComponent<engine::HorizontalLayoutGroup>() : nullptr) {
-        layout->SetEnabled(false);
-        RunTask(RelayoutAfterFrame(layout));
+        RunTask(LayoutRelay::AfterFrame(layout));
     }
 }
 

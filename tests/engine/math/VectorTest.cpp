@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/MathExpect.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -126,6 +128,33 @@ TEST(Vector3, InterpolationAndComponentHelpers) {
     EXPECT_FLOAT_EQ(Vector3::Distance({1, 1, 1}, {1, 4, 5}), 5.0f);
     EXPECT_FLOAT_EQ(Vector3::Dot(a, b), 196.0f);
     EXPECT_EQ(Vector2(2, 3) * Vector2(4, 5), Vector2(8, 15));
+}
+
+TEST(Vector3, SlerpTurnsAlongTheCircleAndBlendsTheLength) {
+    struct Case {
+        const char* name;
+        Vector3 a;
+        Vector3 b;
+        float t;
+        Vector3 expected;
+    };
+    const float h = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"quarter turn halfway", {1, 0, 0}, {0, 0, 1}, 0.5f, {h, 0, h}},
+        {"length blends linearly", {2, 0, 0}, {0, 4, 0}, 0.5f, {3 * h, 3 * h, 0}},
+        {"ends are the inputs", {0, 4.5f, -7}, {0, 8.32f, 0}, 1.0f, {0, 8.32f, 0}},
+        {"t clamps below", {1, 0, 0}, {0, 1, 0}, -1.0f, {1, 0, 0}},
+        {"t clamps above", {1, 0, 0}, {0, 1, 0}, 2.0f, {0, 1, 0}},
+        {"zero end blends straight", {0, 0, 0}, {0, 0, 4}, 0.25f, {0, 0, 1}},
+        {"same direction", {0, 0, 1}, {0, 0, 3}, 0.5f, {0, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_LT(Vector3::Distance(Vector3::Slerp(c.a, c.b, c.t), c.expected), 1e-4f) << c.name;
+    }
+    // Opposite directions turn through a direction at right angles, keeping the length.
+    const Vector3 middle = Vector3::Slerp({0, 0, 2}, {0, 0, -2}, 0.5f);
+    EXPECT_NEAR(middle.magnitude(), 2.0f, 1e-5f);
+    EXPECT_NEAR(middle.z, 0.0f, 1e-5f);
 }
 
 TEST(Vector3, ConversionsWidenWithZerosAndNarrowExplicitly) {

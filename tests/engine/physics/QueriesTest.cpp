@@ -179,4 +179,15 @@ TEST_F(QueriesTest, RaycastAllReturnsEveryHitNearestFirst) {
     EXPECT_EQ(nearest.collider->gameObject().name(), "Near");
 }
 
+TEST_F(QueriesTest, RaycastHitsGiveTheHitObjectsTag) {
+    GameObject& player = Place("Player", {0, 0, 4});
+    player.SetTag("Player");
+    AddSphere(player, 0.5f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.tag(), "Player");
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero, {0, 0, -1}, hit));
+    EXPECT_EQ(RaycastHit{}.tag(), "Untagged");
+}
+
 }  // namespace

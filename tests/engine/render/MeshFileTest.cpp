@@ -53,13 +53,15 @@ TEST_F(MeshFileTest, LoadsVerticesColoursIndicesAndBounds) {
     EXPECT_EQ(plain->vertices[0].color, Color32(255, 255, 255, 255));
 }
 
-TEST_F(MeshFileTest, ACoarseLevelLoadsAsAMeshOfItsOwnWithItsError) {
+TEST_F(MeshFileTest, CoarseLevelsLoadAsMeshesOfTheirOwnWithTheirErrors) {
     Write("Mesh/Levels.mesh.json", R"({"positions": [0, 0, 0, 0, 2, 0, 2, 0, 0, 2, 2, 0],
         "normals": [0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1], "indices": [0, 1, 2, 2, 1, 3],
         "coarse": {"error": 0.25, "positions": [0, 0, 0, 0, 4, 0, 4, 0, 0],
                    "normals": [0, 0, -1, 0, 0, -1, 0, 0, -1],
                    "colors": [0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255],
-                   "indices": [0, 1, 2]}})");
+                   "indices": [0, 1, 2],
+                   "coarse": {"error": 0.5, "positions": [0, 0, 0, 0, 8, 0, 8, 0, 0],
+                              "normals": [0, 0, -1, 0, 0, -1, 0, 0, -1], "indices": [0, 1, 2]}}})");
     const auto mesh = engine::Resources::Load<Mesh>("Mesh/Levels");
     ASSERT_TRUE(mesh);
     EXPECT_EQ(mesh->vertices.size(), 4u);
@@ -69,7 +71,11 @@ TEST_F(MeshFileTest, ACoarseLevelLoadsAsAMeshOfItsOwnWithItsError) {
     EXPECT_EQ(coarse->indices, (std::vector<uint32_t>{0, 1, 2}));
     EXPECT_EQ(coarse->vertices[2].color, Color32(0, 255, 0, 255));
     EXPECT_EQ(coarse->boundsCenter(), Vector3(2, 2, 0)) << "the coarse level has its own bounds";
-    EXPECT_EQ(coarse->coarse(), nullptr);
+    const Mesh* coarser = coarse->coarse();
+    ASSERT_NE(coarser, nullptr) << "a coarse level carries its own coarser level";
+    EXPECT_FLOAT_EQ(coarse->coarseError(), 0.5f);
+    EXPECT_EQ(coarser->boundsCenter(), Vector3(4, 4, 0));
+    EXPECT_EQ(coarser->coarse(), nullptr);
 
     Write("Mesh/Tri.mesh.json", kTriangle);
     const auto single = engine::Resources::Load<Mesh>("Mesh/Tri");
@@ -99,6 +105,10 @@ TEST_F(MeshFileTest, MalformedMeshesAreLoggedAndEmpty) {
         R"({"positions": [0, 0, 0], "normals": [0, 1, 0], "indices": [],
             "coarse": {"error": 0.1, "positions": [0, 0, 0], "normals": [0, 1, 0],
                        "indices": [0, 0, 1]}})",
+        R"({"positions": [0, 0, 0], "normals": [0, 1, 0], "indices": [],
+            "coarse": {"error": 0.1, "positions": [0, 0, 0], "normals": [0, 1, 0], "indices": [],
+                       "coarse": {"error": 0.2, "positions": [0, 0], "normals": [0, 1],
+                                  "indices": []}}})",
         "[]", "{"};
     int n = 0;
     for (const char* text : cases) {

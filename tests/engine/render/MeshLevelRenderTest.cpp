@@ -1,5 +1,5 @@
-// Which level of a mesh the 3D pass draws: the coarse one where its error spans few pixels of
-// the camera's target, the full one elsewhere, each in batches of its own; and for the unit
+// Which level of a mesh the 3D pass draws: the coarsest one whose error spans few pixels of the
+// camera's target, the full one where none does, each in batches of its own; and for the unit
 // models, coarse under the battle camera and full in a close-up.
 #include <gtest/gtest.h>
 
@@ -30,33 +30,34 @@ using engine::Vector3;
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
-// A unit quad facing -z as a 3 x 3 grid of vertices, with a coarse level of its 4 corners that
-// departs `error` from it.
+// A unit quad facing -z as a grid of `cells` x `cells` squares.
+std::unique_ptr<Mesh> Grid(int cells) {
+    auto mesh = std::make_unique<Mesh>();
+    for (int y = 0; y <= cells; ++y) {
+        for (int x = 0; x <= cells; ++x) {
+            const float step = 1.0f / static_cast<float>(cells);
+            mesh->vertices.push_back(MeshVertex{
+                {static_cast<float>(x) * step - 0.5f, static_cast<float>(y) * step - 0.5f, 0},
+                {0, 0, -1},
+                {}});
+        }
+    }
+    const auto row = static_cast<uint32_t>(cells + 1);
+    for (uint32_t y = 0; y < static_cast<uint32_t>(cells); ++y) {
+        for (uint32_t x = 0; x < static_cast<uint32_t>(cells); ++x) {
+            const uint32_t a = y * row + x;
+            mesh->indices.insert(mesh->indices.end(),
+                                 {a, a + row, a + row + 1, a, a + row + 1, a + 1});
+        }
+    }
+    mesh->Changed();
+    return mesh;
+}
+
+// A 3 x 3 grid of vertices with a coarse level of its 4 corners that departs `error` from it.
 std::shared_ptr<Mesh> GridWithCorners(float error) {
-    const auto quad = [](int cells) {
-        auto mesh = std::make_unique<Mesh>();
-        for (int y = 0; y <= cells; ++y) {
-            for (int x = 0; x <= cells; ++x) {
-                const float step = 1.0f / static_cast<float>(cells);
-                mesh->vertices.push_back(MeshVertex{
-                    {static_cast<float>(x) * step - 0.5f, static_cast<float>(y) * step - 0.5f, 0},
-                    {0, 0, -1},
-                    {}});
-            }
-        }
-        const auto row = static_cast<uint32_t>(cells + 1);
-        for (uint32_t y = 0; y < static_cast<uint32_t>(cells); ++y) {
-            for (uint32_t x = 0; x < static_cast<uint32_t>(cells); ++x) {
-                const uint32_t a = y * row + x;
-                mesh->indices.insert(mesh->indices.end(),
-                                     {a, a + row, a + row + 1, a, a + row + 1, a + 1});
-            }
-        }
-        mesh->Changed();
-        return mesh;
-    };
-    std::shared_ptr<Mesh> full = quad(2);
-    full->SetCoarse(quad(1), error);
+    std::shared_ptr<Mesh> full = Grid(2);
+    full->SetCoarse(Grid(1), error);
     return full;
 }
 
@@ -99,15 +100,18 @@ protected:
         return *unit;
     }
 
-    // The vertices the pass draws for `units` when each mesh is drawn coarse where `coarse`
-    // says so, with four for each blob shadow.
-    template <class Coarse>
-    static int64_t VerticesOf(const std::vector<GameObject*>& units, Coarse coarse) {
+    // The vertices the pass draws for `units` when each mesh is drawn a level coarser for as
+    // long as `coarser(level, depth)` says so (depth 0: the full mesh), with four for each blob
+    // shadow.
+    template <class Coarser>
+    static int64_t VerticesOf(const std::vector<GameObject*>& units, Coarser coarser) {
         int64_t vertices = 0;
         for (GameObject* unit : units) {
             for (const MeshRenderer* r : unit->GetComponentsInChildren<MeshRenderer>()) {
-                const Mesh& mesh = r->drawnMesh();
-                const Mesh* level = mesh.coarse() && coarse(mesh) ? mesh.coarse() : &mesh;
+                const Mesh* level = &r->drawnMesh();
+                for (int depth = 0; level->coarse() && coarser(*level, depth); ++depth) {
+                    level = level->coarse();
+                }
                 vertices += static_cast<int64_t>(level->vertices.size());
             }
             vertices += 4 * static_cast<int64_t>(
@@ -150,6 +154,36 @@ TEST_F(MeshLevelRenderTest, TheCoarseLevelIsDrawnWhereItsErrorSpansFewPixelsOfTh
     }
 }
 
+TEST_F(MeshLevelRenderTest, TheCoarsestLevelWhoseErrorSpansFewPixelsIsDrawn) {
+    struct Case {
+        const char* name;
+        float scale;
+        int vertices;
+    };
+    // At a distance of 2, an error of a thousandth of the quad spans 0.55 pixels of the screen
+    // and one of a hundredth 5.5: the middle level is drawn, the coarsest only where the quad is
+    // seen smaller, the full mesh where it is seen larger.
+    const Case cases[] = {
+        {"ten times the size", 10, 25},
+        {"as it is", 1, 9},
+        {"a tenth of the size", 0.1f, 4},
+    };
+    std::shared_ptr<Mesh> mesh = Grid(4);
+    std::unique_ptr<Mesh> middle = Grid(2);
+    middle->SetCoarse(Grid(1), 0.01f);
+    mesh->SetCoarse(std::move(middle), 0.001f);
+    Camera& camera = MakeCamera({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& quad = Place(mesh, {0, 0, 2}, c.scale);
+        Step();
+        EXPECT_EQ(Stats().vertices, c.vertices);
+        engine::Object::Destroy(&quad);
+        Step();
+    }
+    engine::Object::Destroy(&camera.gameObject());
+}
+
 TEST_F(MeshLevelRenderTest, EachLevelOfAMeshIsDrawnInABatchOfItsOwn) {
     const auto mesh = GridWithCorners(0.01f);
     MakeCamera({});
@@ -172,7 +206,11 @@ TEST_F(MeshLevelRenderTest, TheBattleCameraDrawsUnitsCoarseAndACloseUpKeepsTheir
         x += 2;
     }
     Step();
-    EXPECT_EQ(Stats().vertices, VerticesOf(battle, [](const Mesh&) { return true; }));
+    // Every mesh at its first coarse level at least, where units are seen smaller at a coarser
+    // one.
+    EXPECT_LE(Stats().vertices,
+              VerticesOf(battle, [](const Mesh&, int depth) { return depth < 1; }));
+    EXPECT_GE(Stats().vertices, VerticesOf(battle, [](const Mesh&, int) { return true; }));
     for (GameObject* unit : battle) engine::Object::Destroy(unit);
     engine::Object::Destroy(&battleCamera.gameObject());
     Step();
@@ -182,8 +220,9 @@ TEST_F(MeshLevelRenderTest, TheBattleCameraDrawsUnitsCoarseAndACloseUpKeepsTheir
     MakeCamera({0, 0.55f, -1.4f}, {}, std::make_shared<engine::RenderTexture>(512, 512));
     const std::vector<GameObject*> closeUp{&PlaceUnit(1001, {})};
     Step();
-    EXPECT_EQ(Stats().vertices,
-              VerticesOf(closeUp, [](const Mesh& mesh) { return mesh.coarseError() == 0.0f; }));
+    EXPECT_EQ(Stats().vertices, VerticesOf(closeUp, [](const Mesh& level, int) {
+                  return level.coarseError() == 0.0f;
+              }));
 }
 
 }  // namespace

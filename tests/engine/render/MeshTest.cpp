@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
 
 #include "engine/render/Mesh.h"
 
@@ -64,6 +68,32 @@ TEST(MeshTest, PrimitivesHaveClassicSizesAndOutwardFrontFaces) {
     // The quad faces a camera looking along +z.
     EXPECT_EQ(Mesh::Primitive(PrimitiveType::Quad)->vertices[0].normal, Vector3::back);
     EXPECT_EQ(Mesh::Primitive(PrimitiveType::Plane)->vertices[0].normal, Vector3::up);
+}
+
+// The closed primitives have no holes, seams and caps included: every edge, taken by position,
+// is walked once each way by the triangles on either side of it.
+TEST(MeshTest, ClosedPrimitivesAreWatertight) {
+    for (const PrimitiveCase& c : kPrimitives) {
+        if (c.type == PrimitiveType::Plane || c.type == PrimitiveType::Quad) continue;
+        SCOPED_TRACE(c.name);
+        const Mesh& mesh = *Mesh::Primitive(c.type);
+        // Positions rounded to a grid much finer than any edge, so vertices at one point meet.
+        const auto key = [&mesh](uint32_t i) {
+            const Vector3& p = mesh.vertices[i].position;
+            return std::array<long, 3>{std::lround(p.x * 1e4f), std::lround(p.y * 1e4f),
+                                       std::lround(p.z * 1e4f)};
+        };
+        std::map<std::pair<std::array<long, 3>, std::array<long, 3>>, int> walked;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            for (size_t k = 0; k < 3; ++k) {
+                ++walked[{key(mesh.indices[i + k]), key(mesh.indices[i + (k + 1) % 3])}];
+            }
+        }
+        for (const auto& [edge, count] : walked) {
+            ASSERT_EQ(count, 1);
+            ASSERT_EQ(walked.count({edge.second, edge.first}), 1u);
+        }
+    }
 }
 
 TEST(MeshTest, ChangedRefreshesBoundsAndRevision) {

@@ -170,6 +170,21 @@ TEST_F(OffscreenRenderTest, LayerMaskAndFrustumLeaveObjectsOut) {
     EXPECT_EQ(Renderer::Current().stats().instances, 0);
 }
 
+// Renderers that can leave no pixel are not drawn at all.
+TEST_F(OffscreenRenderTest, RenderersScaledToNothingOrFadedOutAreLeftOut) {
+    MakeCamera({0, 0, -5}, Color::black);
+    MakeMesh(PrimitiveType::Cube, {0, 0, 0}, Unlit(Color::red));
+    MakeMesh(PrimitiveType::Cube, {1, 0, 0}, Unlit(Color::green))
+        .transform()
+        .SetLocalScale(Vector3::zero);
+    engine::MaterialPropertyBlock faded;
+    faded.SetFloat("_Alpha", 0.0f);
+    MakeMesh(PrimitiveType::Cube, {-1, 0, 0}, Unlit(Color::green)).SetPropertyBlock(faded);
+    Step();
+    EXPECT_PRED2(Near, Pixel(32, 32), kRed);
+    EXPECT_EQ(Renderer::Current().stats().instances, 1);
+}
+
 TEST_F(OffscreenRenderTest, BlobShadowDarkensTheGroundUnderItsObject) {
     MakeCamera({0, 10, 0}, Color::black, true);
     MakeMesh(PrimitiveType::Plane, {0, 0, 0}, Unlit(Color::white))

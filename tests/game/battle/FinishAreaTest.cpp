@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/flow/BattleSceneControl.h"
+#include "battle/map/DieBoxArea.h"
 #include "core/data/ConfigReader.h"
 #include "core/services/CallBack.h"
 #include "core/services/EventCenter.h"
@@ -146,11 +147,8 @@ TEST_F(FinishAreaTest, AnEnemyKilledByAKillVolumeStillEndsTheLevel) {
     IndividualAttribute& enemy = Enemy();
     Squad(1);
     Zone().InitArea();
-    // What a kill volume does: the kill flag's mark, then the death.
-    enemy.InWater = true;
-    enemy.DestorySelf();
-    EXPECT_EQ(state(), 0);
-    Step();
+    auto& pond = engine::GameObject::Create("Pond").AddComponent<DieBoxArea>();
+    pond.OnTriggerEnter(ColliderOf(enemy));
     EXPECT_EQ(state(), 1);
     EXPECT_TRUE(Shown(W::VictoryWindow));
 }
@@ -253,7 +251,13 @@ TEST_F(FinishAreaTest, InTheFifthLevelOutsideChapterOneTheMilestoneOpens) {
     }
 }
 
-TEST_F(FinishAreaTest, AfterTheBannerALevelWithoutAPickBoardsAndTheStepRunsOnce) {
+// The battle without the pick window built.
+class FinishAreaWithoutPickTest : public FinishAreaTest {
+protected:
+    ScopedWindow noPick{W::RogueChooseWindow, {}};
+};
+
+TEST_F(FinishAreaWithoutPickTest, AfterTheBannerALevelWithoutAPickBoardsAndTheStepRunsOnce) {
     struct Case {
         const char* name;
         int32_t interType;

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "battle/flow/BattleMain.h"
 #include "battle/map/EnemyArea.h"
 #include "battle/map/FinishArea.h"
+#include "battle/map/ShopArea.h"
 #include "battle/map/SpawnArea.h"
 #include "game/battle/MapAreaTest.h"
 
@@ -42,10 +44,13 @@ protected:
     }
 };
 
+// A placed shop: its name, its x and its ShopArea's type (-1 without one).
+using PlacedShop = std::tuple<std::string, float, int32_t>;
+
 struct ShopCase {
     GamePlayMode mode;
     int32_t level;
-    std::vector<std::pair<std::string, float>> shops;
+    std::vector<PlacedShop> shops;
 };
 
 class MapBuildShopTest : public MapBuildTest, public testing::WithParamInterface<ShopCase> {};
@@ -57,10 +62,13 @@ TEST_P(MapBuildShopTest, AShopStopPlacesTheShopsOfThePlayersLevel) {
     data().CurrentDiff = 0;
     data().CurrentGamePlayMode = c.mode;
     HandMadeMap({}).AddComponent<MapCreate>().CreateMap(1, 1, true);
-    std::vector<std::pair<std::string, float>> shops;
+    std::vector<PlacedShop> shops;
     for (const engine::Transform* child : obstacles().children()) {
         const std::string& name = child->gameObject().name();
-        if (name.rfind("Shop", 0) == 0) shops.emplace_back(name, child->localPosition().x);
+        const auto* area = child->GetComponent<ShopArea>();
+        if (name.rfind("Shop", 0) == 0) {
+            shops.emplace_back(name, child->localPosition().x, area ? area->shopType : -1);
+        }
     }
     EXPECT_EQ(shops, c.shops);
     EXPECT_EQ(CountPlaced("EnemyArea(Clone)"), 0);
@@ -69,13 +77,14 @@ TEST_P(MapBuildShopTest, AShopStopPlacesTheShopsOfThePlayersLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     LevelsAndModes, MapBuildShopTest,
-    testing::Values(
-        ShopCase{GamePlayMode::Normal, 0, {{"Shop00(Clone)", -3.5f}, {"Shop01(Clone)", 3.5f}}},
-        ShopCase{GamePlayMode::Normal, 5, {{"Shop01(Clone)", 0.0f}}},
-        ShopCase{GamePlayMode::Normal, 10, {{"Shop00(Clone)", 0.0f}}},
-        ShopCase{GamePlayMode::Normal, 20, {{"Shop01(Clone)", 0.0f}}},
-        ShopCase{GamePlayMode::Double, 0, {{"Shop03(Clone)", 0.0f}}},
-        ShopCase{GamePlayMode::Normal, 7, {}}, ShopCase{GamePlayMode::Double, 5, {}}));
+    testing::Values(ShopCase{GamePlayMode::Normal,
+                             0,
+                             {{"Shop00(Clone)", -3.5f, 0}, {"Shop01(Clone)", 3.5f, 1}}},
+                    ShopCase{GamePlayMode::Normal, 5, {{"Shop01(Clone)", 0.0f, 1}}},
+                    ShopCase{GamePlayMode::Normal, 10, {{"Shop00(Clone)", 0.0f, 0}}},
+                    ShopCase{GamePlayMode::Normal, 20, {{"Shop01(Clone)", 0.0f, 4}}},
+                    ShopCase{GamePlayMode::Double, 0, {{"Shop03(Clone)", 0.0f, 3}}},
+                    ShopCase{GamePlayMode::Normal, 7, {}}, ShopCase{GamePlayMode::Double, 5, {}}));
 
 TEST_F(MapBuildTest, AFightingLevelPlacesEveryCellsObstacleAndOneAreaPerGroup) {
     data().CurrentMonsterDataList = {{2001, 2001}, {2001}, {2001, 2004}};

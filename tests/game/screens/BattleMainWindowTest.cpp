@@ -129,6 +129,9 @@ protected:
         const auto squad = player().GetCurBattleSquadList();
         return squad.contains(id) ? squad.at(id) : 0;
     }
+
+    // No settings window unless a test registers one.
+    ScopedWindow noSettings{W::SettingPopupWindow, {}};
 };
 
 TEST_F(BattleMainWindowTest, TheLevelLabelShowsTheBattleChapterAndTheSavedLevel) {

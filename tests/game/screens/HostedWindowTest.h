@@ -4,14 +4,19 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/HostLink.h"
 #include "engine/host/ScriptedHost.h"
+#include "engine/ui/Text.h"
 #include "game/data/player/PlayerTest.h"
+#include "game/screens/ShownTips.h"
 #include "game/ui_framework/UiFrameworkTest.h"
 #include "platform/PlatformHelper.h"
+#include "ui/framework/UIRoot.h"
 
 namespace screens_test {
 
@@ -29,6 +34,8 @@ protected:
         engine::Object::Destroy(&helper_->gameObject());
         Step();
     }
+
+    // The texts of the floating tips shown now, oldest first.
 
 private:
     engine::HostLink link_;

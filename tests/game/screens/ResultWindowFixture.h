@@ -19,8 +19,10 @@
 #include "game/data/player/PlayerTest.h"
 #include "game/screens/HostedWindowTest.h"
 #include "game/screens/LaunchRecorder.h"
+#include "game/screens/ShownTips.h"
 #include "game/ui_framework/UiFrameworkTest.h"
 #include "platform/CloudConfigManager.h"
+#include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowManager.h"
 
 namespace screens_test {
@@ -90,6 +92,7 @@ protected:
         Step(2);
     }
     int Interstitials() const { return host.CountCalls("PlayInterAd"); }
+    // The texts of the floating tips on the tips station.
     // The analytics records of one event, as their parameter texts.
     std::vector<std::string> Records(const std::string& event) const {
         std::vector<std::string> found;

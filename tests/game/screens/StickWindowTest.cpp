@@ -194,13 +194,14 @@ TEST_F(StickWindowTest, AReopenedBarChecksALuckyWindowThatRanAcrossTheClose) {
     CloseBar(false);
     EXPECT_EQ(Running(), before);
 
+    // Beside the lucky check, the floating bubble's pass runs while the bar is shown.
     OpenBar();
     EXPECT_TRUE(DotShown("Btn-ToSoldier"));
-    EXPECT_EQ(Running(), before + 1);
+    EXPECT_EQ(Running(), before + 2);
     SetNow(now() + kLuckySeconds + 1);
     StepSeconds(1.0f, kFrame);
     EXPECT_FALSE(DotShown("Btn-ToSoldier"));
-    EXPECT_EQ(Running(), before);
+    EXPECT_EQ(Running(), before + 1);
 }
 
 TEST_F(StickWindowTest, AClosedBarHearsNoEvents) {

@@ -29,6 +29,7 @@
 #include "game/screens/DotSprites.h"
 #include "game/screens/HostedWindowTest.h"
 #include "game/screens/LaunchRecorder.h"
+#include "game/screens/ShownTips.h"
 #include "game/ui_framework/ProbeWindow.h"
 #include "game/ui_framework/UiFrameworkTest.h"
 #include "ui/framework/UIRoot.h"
@@ -112,14 +113,6 @@ protected:
             if (line["event"] == event) found.push_back(line["params"].dump());
         }
         return found;
-    }
-    static std::vector<std::string> ShownTips() {
-        std::vector<std::string> texts;
-        for (const engine::Transform* tip : UIRoot::tipsStation->children()) {
-            if (tip->gameObject().isDestroying()) continue;
-            texts.push_back(tip->Find("Bg/Text")->GetComponent<engine::Text>()->text());
-        }
-        return texts;
     }
     // Makes the next rewarded video play and end with its reward.
     void WatchToTheEnd(const std::string& button) {
