@@ -63,19 +63,19 @@ Node Picture(const std::string& sprite, const nlohmann::json& rect) {
 
 // The board the battle writes the gate's number or soldier name on: a numbered gate's shows the
 // number, a weapon gate's the soldier's picture and name, a random gate's the question card.
-Node Board(const GateSpec& spec) {
+Node Board(const GatePlan& plan) {
     nlohmann::json rect = UiRect(0.0f, kBoardHeightAbove, kBoardWidth, kBoardHeight);
     rect["scale"] = {kBoardScale, kBoardScale, kBoardScale};
     Node board("Canvas");
     board.Layer(kUiLayer).Rect(rect);
     board.Add(Component("Canvas", {{"renderMode", 2}}));
-    const bool numbered = spec.effect != GateEffect::Weapon && spec.effect != GateEffect::Random;
+    const bool numbered = plan.effect != GateEffect::Weapon && plan.effect != GateEffect::Random;
     Node number =
         Label("Text", "", 120, UiRect(0.0f, 0.0f, kBoardWidth, kBoardHeight), "#FFFFFFFF");
     if (!numbered) number.Inactive();
     board.Child(std::move(number));
-    if (spec.effect == GateEffect::Weapon) {
-        board.Child(Picture(kSoldierIcons + std::to_string(spec.soldierId),
+    if (plan.effect == GateEffect::Weapon) {
+        board.Child(Picture(kSoldierIcons + std::to_string(plan.soldierId),
                             UiRect(0.0f, 22.0f, 120.0f, 120.0f)));
         board.Child(Label("name", "", 44, UiRect(0.0f, -62.0f, kBoardWidth, 56.0f), "#FFFFFFFF"));
     } else {
@@ -86,14 +86,14 @@ Node Board(const GateSpec& spec) {
     return board;
 }
 
-Node Gate(const std::string& name, const GateSpec& spec, float width, float x,
+Node Gate(const std::string& name, const GatePlan& plan, float width, float x,
           const std::string& linked) {
     Node gate(name);
     gate.Layer(kTriggerLayer).At({x, 0.0f, 0.0f});
-    gate.Add(Component("ChangeBoxArea", {{"changeType", static_cast<int>(spec.effect)},
-                                         {"min", spec.min},
-                                         {"max", spec.max},
-                                         {"soldierId", spec.soldierId},
+    gate.Add(Component("ChangeBoxArea", {{"changeType", static_cast<int>(plan.effect)},
+                                         {"min", plan.min},
+                                         {"max", plan.max},
+                                         {"soldierId", plan.soldierId},
                                          {"linkBox", {{{"ref", linked}}}}}));
     gate.Add(TriggerBox({0.0f, 1.0f, 0.0f}, {width, 2.0f, kTriggerDepth}));
     const float half = width * 0.5f;
@@ -103,15 +103,15 @@ Node Gate(const std::string& name, const GateSpec& spec, float width, float x,
         gate.Child(Rod("MetalDark", {side * half, 0.1f, 0.0f}, kPostDiameter * 1.6f, 0.2f));
     }
     gate.Child(Box("White", {0.0f, kGateHeight, 0.0f}, {width + kPostDiameter, 0.22f, 0.22f}));
-    gate.Child(Box(PaneOf(spec.effect), {0.0f, kGateHeight * 0.5f, 0.06f},
+    gate.Child(Box(PaneOf(plan.effect), {0.0f, kGateHeight * 0.5f, 0.06f},
                    {width - kPostDiameter, kGateHeight - 0.2f, 0.04f}));
-    gate.Child(Board(spec));
+    gate.Child(Board(plan));
     return gate;
 }
 
 }  // namespace
 
-Node GatePair(const std::string& path, const GateSpec& left, const GateSpec& right,
+Node GatePair(const std::string& path, const GatePlan& left, const GatePlan& right,
               float fieldWidth, float z) {
     // Each gate spans half the field, with a little room at the walls and between the two.
     const float width = fieldWidth * 0.5f - 1.0f;

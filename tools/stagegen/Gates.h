@@ -13,7 +13,7 @@ namespace stagegen {
 // The gate effects, numbered as the battle's ChangeType.
 enum class GateEffect { Add = 0, Sub = 1, Mul = 2, Div = 3, Weapon = 4, Random = 5 };
 
-struct GateSpec {
+struct GatePlan {
     GateEffect effect = GateEffect::Add;
     // The range the shown number is drawn from.
     int min = 0;
@@ -24,7 +24,7 @@ struct GateSpec {
 
 // "Gates": a left and a right gate, linked, across a field of `fieldWidth` at `z`. `path` is
 // the slash path of the "Gates" object from its template's root, for the links.
-Node GatePair(const std::string& path, const GateSpec& left, const GateSpec& right,
+Node GatePair(const std::string& path, const GatePlan& left, const GatePlan& right,
               float fieldWidth, float z);
 
 // A pond of `width` across and `depth` along centred at `at`.

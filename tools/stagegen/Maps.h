@@ -34,8 +34,8 @@ struct CustomMapLayout {
     uint64_t seed = 0;
     // A pair of linked gates across the field a third of the way up, and a pond behind them.
     bool gates = false;
-    GateSpec leftGate{};
-    GateSpec rightGate{};
+    GatePlan leftGate{};
+    GatePlan rightGate{};
 };
 
 Node CustomMap(const CustomMapLayout& layout);

@@ -39,13 +39,13 @@ std::string Ground(int mapSize) {
 }
 
 using stagegen::GateEffect;
-using stagegen::GateSpec;
+using stagegen::GatePlan;
 
 // The gate pairs of the hand-made maps by map size (index 0 holds size 1). The maps of the
 // lower difficulties offer no weapon gates: their levels need the hero to collect pick-ups.
 struct GateChoice {
-    GateSpec left;
-    GateSpec right;
+    GatePlan left;
+    GatePlan right;
 };
 constexpr std::array<GateChoice, stagegen::kMapSizes> kCustomGates = {{
     {{GateEffect::Add, 2, 4}, {GateEffect::Sub, 1, 2}},
