@@ -80,15 +80,22 @@ std::unique_ptr<EglOffscreen> EglOffscreen::Create(std::string& error) {
 
 EglOffscreen::~EglOffscreen() {
     if (!display_) return;
+    if (inFlight_) glDeleteSync(inFlight_);
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_) eglDestroySurface(display_, surface_);
     if (context_) eglDestroyContext(display_, context_);
     eglTerminate(display_);
 }
 
-// Waits for the frame, so a headless loop runs at the rate frames are really finished.
+// Keeps one frame in flight: the rasteriser finishes this frame while the caller builds the
+// next one, and waiting for the frame before keeps a headless loop at the rate frames finish.
 void EglOffscreen::Present(const GlSurface&) {
-    glFinish();
+    if (inFlight_) {
+        glClientWaitSync(inFlight_, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(inFlight_);
+    }
+    inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 }  // namespace engine

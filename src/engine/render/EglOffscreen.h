@@ -24,6 +24,7 @@ private:
     void* display_ = nullptr;
     void* context_ = nullptr;
     void* surface_ = nullptr;
+    GLsync inFlight_ = nullptr;  // the fence of the frame still being rasterised
 };
 
 }  // namespace engine

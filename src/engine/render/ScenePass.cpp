@@ -89,10 +89,6 @@ void main() {
 
 // The per-instance flash intensity, after the model matrix (2 to 5) and colour (6).
 constexpr GLuint kIntensityAttribute = 9;
-// A software rasteriser bins triangles on this thread and shades them on its own threads only
-// once the frame is flushed; flushing after every so many vertices lets those threads shade
-// while the rest of the frame is binned (measured: about 1 ms of 16 with 300 units in view).
-constexpr int64_t kVerticesPerFlush = 20000;
 
 struct FrustumPlanes {
     Vector4 planes[6];
@@ -281,14 +277,8 @@ void ScenePass::DrawRuns(size_t first, size_t last, RenderStats& stats) {
                                 GL_UNSIGNED_INT, nullptr, count);
         ++stats.drawCalls;
         stats.instances += count;
-        const int64_t vertices = static_cast<int64_t>(mesh.vertices.size()) * count;
-        stats.vertices += vertices;
+        stats.vertices += static_cast<int64_t>(mesh.vertices.size()) * count;
         stats.triangles += static_cast<int64_t>(mesh.indices.size() / 3) * count;
-        unflushed_ += vertices;
-        if (unflushed_ >= kVerticesPerFlush) {
-            glFlush();
-            unflushed_ = 0;
-        }
         run = end;
     }
 }

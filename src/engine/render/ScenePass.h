@@ -83,8 +83,6 @@ private:
     std::vector<Instance> instances_;
     std::vector<Instance> upload_;
     std::vector<Disc> discs_;
-    // Vertices drawn since the last flush.
-    int64_t unflushed_ = 0;
 };
 
 }  // namespace engine
