@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/data/ConfigReader.h"
 #include "core/data/GlobalConfig.h"
-#include "core/data/PlayerCtr.h"
 #include "core/data/ResourcesType.h"
 #include "core/services/GameTools.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "platform/ThirdSdkLog.h"
 #include "ui/framework/UIUtil.h"
-#include "ui/framework/WindowManager.h"
 #include "ui/framework/WindowRegistry.h"
 #include "ui/screens/ChestView.h"
 
@@ -38,26 +35,9 @@ ChestPreviewWindow::ChestPreviewWindow() {
 void ChestPreviewWindow::Awake(const WindowArgs& args) {
     BaseWindow::Awake(args);
     opened = false;
-    curRwdInfo = nullptr;
-    if (!TakeArgs(args, curRwdInfo) || !curRwdInfo) return;
-    const auto& config = ConfigReader::configData;
-    curCV = config && !config->Table_Constvar.empty() ? config->Table_Constvar.front() : nullptr;
-    curPlayer = PlayerCtr::Instance().GetCurPlayerInfo();
-    if (!curPlayer) return;
+    if (!TakeChest(args) || !curPlayer) return;
     InitUI();
-    ThirdSdkLog::SendEventLogDirectly("appear_reward_video",
-                                      {{"Zhanshi_guangao", "zhanshi_bxjiasu"}});
-}
-
-void ChestPreviewWindow::SetUIObject() {
-    BaseWindow::SetUIObject();
-    chestImg = FindWidget<engine::Image>("ChestImg");
-    GetInstantly = FindWidget<engine::Button>("Btn_GetInstantly");
-    numCard = FindWidget<engine::Text>("NumCard");
-    numGold = FindWidget<engine::Text>("NumGold");
-    engine::Transform* button = GetInstantly ? &GetInstantly->transform() : nullptr;
-    diaWay = button ? button->Find("inside/content") : nullptr;
-    adWay = button ? button->Find("inside/descContent/Img_Ad") : nullptr;
+    LogAppear();
 }
 
 void ChestPreviewWindow::InitUI() {
@@ -129,8 +109,4 @@ void ChestPreviewWindow::Opened(chestOpen openWay) {
         curPlayer->OpenChestDirectly(curRwdInfo->Pos());
     }
     CloseView();
-}
-
-void ChestPreviewWindow::CloseView() {
-    WindowManager::Instance().CloseWindow(selfName, false);
 }

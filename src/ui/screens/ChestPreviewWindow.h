@@ -11,23 +11,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "core/data/PlayerModel.h"
-#include "core/data/RewardChestInfo.h"
-#include "core/data/Table_Constvar.h"
-#include "engine/core/Ref.h"
-#include "ui/framework/BaseWindow.h"
+#include "ui/screens/ChestWindow.h"
 #include "ui/screens/chestOpen.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
-
-class ChestPreviewWindow final : public BaseWindow {
+class ChestPreviewWindow final : public ChestWindow {
     QV_TYPE(ChestPreviewWindow)
 
 public:
@@ -42,7 +30,6 @@ public:
     ChestPreviewWindow();
 
     void Awake(const WindowArgs& args) override;
-    void SetUIObject() override;
 
     void InitUI();
 
@@ -55,17 +42,7 @@ private:
     void OnAdWatched();
     // Opens the chest the way it took (by its timer or at once) and closes the view.
     void Opened(chestOpen openWay);
-    void CloseView();
 
-    std::shared_ptr<Table_Constvar> curCV;
-    std::shared_ptr<RewardChestInfo> curRwdInfo;
-    std::shared_ptr<PlayerModel> curPlayer;
-    engine::Ref<engine::Image> chestImg;
-    engine::Ref<engine::Button> GetInstantly;
-    engine::Ref<engine::Text> numCard;
-    engine::Ref<engine::Text> numGold;
-    engine::Ref<engine::Transform> diaWay;
-    engine::Ref<engine::Transform> adWay;
     // The slot's instant way as the view shows it: 0 diamonds, any other an ad.
     int32_t way = -1;
     // Set once the view has opened its chest.

@@ -1,17 +1,10 @@
 #include "ui/screens/GuanZhuWindow.h"
 
-#include <nlohmann/json.hpp>
-
-#include "core/data/ConfigReader.h"
 #include "core/data/GlobalConfig.h"
-#include "core/data/PlayerCtr.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/ThirdSdkCore.h"
-#include "platform/ThirdSdkLog.h"
-#include "ui/framework/WindowManager.h"
 #include "ui/framework/WindowRegistry.h"
 #include "ui/screens/ChestView.h"
 
@@ -29,25 +22,9 @@ GuanZhuWindow::GuanZhuWindow() {
 
 void GuanZhuWindow::Awake(const WindowArgs& args) {
     BaseWindow::Awake(args);
-    curRwdInfo = nullptr;
-    if (!TakeArgs(args, curRwdInfo) || !curRwdInfo) return;
-    const auto& config = ConfigReader::configData;
-    curCV = config && !config->Table_Constvar.empty() ? config->Table_Constvar.front() : nullptr;
-    curPlayer = PlayerCtr::Instance().GetCurPlayerInfo();
+    if (!TakeChest(args)) return;
     InitUI();
-    ThirdSdkLog::SendEventLogDirectly("appear_reward_video",
-                                      {{"Zhanshi_guangao", "zhanshi_bxjiasu"}});
-}
-
-void GuanZhuWindow::SetUIObject() {
-    BaseWindow::SetUIObject();
-    chestImg = FindWidget<engine::Image>("ChestImg");
-    GetInstantly = FindWidget<engine::Button>("Btn_GetInstantly");
-    numCard = FindWidget<engine::Text>("NumCard");
-    numGold = FindWidget<engine::Text>("NumGold");
-    engine::Transform* button = GetInstantly ? &GetInstantly->transform() : nullptr;
-    diaWay = button ? button->Find("inside/content") : nullptr;
-    adWay = button ? button->Find("inside/descContent/Img_Ad") : nullptr;
+    LogAppear();
 }
 
 void GuanZhuWindow::InitUI() {
@@ -72,8 +49,4 @@ void GuanZhuWindow::Success() {
 
 void GuanZhuWindow::Fail() {
     CloseView();
-}
-
-void GuanZhuWindow::CloseView() {
-    WindowManager::Instance().CloseWindow(selfName, false);
 }

@@ -8,45 +8,18 @@
 // Opened with (std::shared_ptr<RewardChestInfo> chest).
 #pragma once
 
-#include <memory>
+#include "ui/screens/ChestWindow.h"
 
-#include "core/data/PlayerModel.h"
-#include "core/data/RewardChestInfo.h"
-#include "core/data/Table_Constvar.h"
-#include "engine/core/Ref.h"
-#include "ui/framework/BaseWindow.h"
-
-namespace engine {
-class Button;
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
-
-class GuanZhuWindow final : public BaseWindow {
+class GuanZhuWindow final : public ChestWindow {
     QV_TYPE(GuanZhuWindow)
 
 public:
     GuanZhuWindow();
 
     void Awake(const WindowArgs& args) override;
-    void SetUIObject() override;
 
     void InitUI();
     // The follow facade's answers.
     void Success();
     void Fail();
-
-private:
-    void CloseView();
-
-    std::shared_ptr<Table_Constvar> curCV;
-    std::shared_ptr<RewardChestInfo> curRwdInfo;
-    std::shared_ptr<PlayerModel> curPlayer;
-    engine::Ref<engine::Image> chestImg;
-    engine::Ref<engine::Button> GetInstantly;
-    engine::Ref<engine::Text> numCard;
-    engine::Ref<engine::Text> numGold;
-    engine::Ref<engine::Transform> diaWay;
-    engine::Ref<engine::Transform> adWay;
 };
