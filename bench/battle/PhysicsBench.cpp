@@ -19,13 +19,13 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// Counts the physics callbacks it receives, as a game component would react to them.
+// Counts the physics callbacks it receives, as a game component would react to them; like the
+// game's components it takes no trigger stays, so physics sends none.
 class HitCounter : public engine::Component {
     QV_TYPE(HitCounter)
 
 public:
     void OnTriggerEnter(engine::Collider&) override { ++count; }
-    void OnTriggerStay(engine::Collider&) override { ++count; }
     void OnTriggerExit(engine::Collider&) override { ++count; }
     void OnCollisionEnter(const engine::Collision&) override { ++count; }
     void OnCollisionExit(const engine::Collision&) override { ++count; }

@@ -60,6 +60,8 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
+    // Sent every physics step while a trigger overlaps, and only while some type registered with
+    // QV_REGISTER_TYPE declares it (a class without its own registration is not seen).
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(const Collision&) {}

@@ -10,6 +10,8 @@ std::map<std::string, const TypeInfo*, std::less<>>& Types() {
     static std::map<std::string, const TypeInfo*, std::less<>> types;
     return types;
 }
+// Zero before any registration runs, whatever the order of start-up.
+constinit int triggerStayReceivers = 0;
 }  // namespace
 
 bool TypeInfo::IsA(std::string_view otherName) const {
@@ -21,6 +23,11 @@ bool TypeInfo::IsA(std::string_view otherName) const {
 
 void TypeRegistry::Register(const TypeInfo& type) {
     Types()[type.name] = &type;
+    if (type.receivesTriggerStay) ++triggerStayReceivers;
+}
+
+bool TypeRegistry::AnyReceivesTriggerStay() {
+    return triggerStayReceivers > 0;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {

@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
+class Collider;
 class Component;
 
 struct TypeInfo {
@@ -17,6 +19,8 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     // Creates a component of this type; empty for abstract types and for non-components.
     std::function<std::unique_ptr<Component>()> factory;
+    // The type, or a class it derives from, declares its own OnTriggerStay.
+    bool receivesTriggerStay = false;
 
     // True when this type is `other` or derives from it.
     bool IsA(const TypeInfo& other) const {
@@ -36,6 +40,8 @@ public:
     // `fallbackBase` instead (empty: no fall-back). Returns null when neither can be made.
     static std::unique_ptr<Component> Create(std::string_view name,
                                              std::string_view fallbackBase = {});
+    // Whether any registered type receives trigger stays; while none does, physics sends none.
+    static bool AnyReceivesTriggerStay();
 };
 
 namespace detail {
@@ -46,6 +52,17 @@ std::function<std::unique_ptr<Component>()> FactoryFor() {
         return [] { return std::unique_ptr<Component>(new T()); };
     } else {
         return {};
+    }
+}
+
+// Whether a component class declares OnTriggerStay (itself or through a base below Component):
+// the member found is then not the one Component declares.
+template <class T>
+constexpr bool DeclaresTriggerStay() {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
+    } else {
+        return false;
     }
 }
 
@@ -79,14 +96,15 @@ public:                                                 \
 private:
 
 // In the source file: defines the TypeInfo of Class with its base (or void) and registers it.
-#define QV_REGISTER_TYPE(Class, Base)                                                      \
-    const ::engine::TypeInfo& Class::StaticType() {                                        \
-        static const ::engine::TypeInfo info{#Class, ::engine::detail::BaseTypeOf<Base>(), \
-                                             ::engine::detail::FactoryFor<Class>()};       \
-        return info;                                                                       \
-    }                                                                                      \
-    static const ::engine::detail::TypeRegistrar qvTypeRegistrar_##Class {                 \
-        Class::StaticType()                                                                \
+#define QV_REGISTER_TYPE(Class, Base)                                                         \
+    const ::engine::TypeInfo& Class::StaticType() {                                           \
+        static const ::engine::TypeInfo info{#Class, ::engine::detail::BaseTypeOf<Base>(),    \
+                                             ::engine::detail::FactoryFor<Class>(),           \
+                                             ::engine::detail::DeclaresTriggerStay<Class>()}; \
+        return info;                                                                          \
+    }                                                                                         \
+    static const ::engine::detail::TypeRegistrar qvTypeRegistrar_##Class {                    \
+        Class::StaticType()                                                                   \
     }
 
 namespace engine::detail {

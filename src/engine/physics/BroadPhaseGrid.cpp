@@ -56,9 +56,11 @@ bool BroadPhaseGrid::IsLarge(const CellRange& r) const {
     return CellCount(r) > kMaxCellsPerBox;
 }
 
-void BroadPhaseGrid::Build(std::span<const Box> boxes, std::span<const uint32_t> groups) {
+void BroadPhaseGrid::Build(std::span<const Box> boxes, std::span<const uint32_t> groups,
+                           std::span<const uint8_t> moving) {
     boxes_ = boxes;
     groups_ = groups;
+    moving_ = moving;
     large_.clear();
     ranges_.resize(boxes.size());
     starts_.assign(kBucketCount + 1, 0);
@@ -90,6 +92,20 @@ void BroadPhaseGrid::Build(std::span<const Box> boxes, std::span<const uint32_t>
             for (int32_t z = r.z0; z <= r.z1; ++z) slots_[fill_[Bucket(x, z)]++] = slot;
         }
     }
+    for (std::vector<uint32_t>& items : byGroup_) items.clear();
+    for (uint32_t i = 0; i < groups_.size(); ++i) {
+        for (uint32_t bits = groups_[i]; bits != 0; bits &= bits - 1) {
+            byGroup_[static_cast<size_t>(std::countr_zero(bits))].push_back(i);
+        }
+    }
+    nextMoving_.resize(slots_.size());
+    for (uint32_t b = 0; b < kBucketCount; ++b) {
+        uint32_t next = starts_[b + 1];
+        for (uint32_t p = starts_[b + 1]; p-- > starts_[b];) {
+            nextMoving_[p] = next;
+            if (Moves(slots_[p].item)) next = p;
+        }
+    }
     marks_.assign((boxes.size() + 63) / 64, 0);
 }
 
@@ -102,7 +118,10 @@ void BroadPhaseGrid::CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& ou
             if (p > begin && slots_[p - 1].item == i) continue;
             const Box& a = boxes_[i];
             const CellRange& ra = ranges_[i];
-            for (uint32_t q = p + 1; q < end; ++q) {
+            // An item that cannot move only meets the items that can.
+            const bool aMoves = Moves(i);
+            for (uint32_t q = aMoves ? p + 1 : nextMoving_[p]; q < end;
+                 q = aMoves ? q + 1 : nextMoving_[q]) {
                 const uint32_t j = slots_[q].item;
                 // Skips the item itself and a second entry of the one before.
                 if (j == slots_[q - 1].item) continue;
@@ -118,8 +137,9 @@ void BroadPhaseGrid::CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& ou
         }
     }
     for (const uint32_t big : large_) {
+        const bool bigMoves = Moves(big);
         for (uint32_t j = 0; j < boxes_.size(); ++j) {
-            if (j == big) continue;
+            if (j == big || (!bigMoves && !Moves(j))) continue;
             // Two large items meet once, from the smaller number.
             const bool otherIsLarge = std::binary_search(large_.begin(), large_.end(), j);
             if (otherIsLarge && j < big) continue;
@@ -134,8 +154,17 @@ void BroadPhaseGrid::Query(const Box& box, std::vector<uint32_t>& out, uint32_t 
     // Past kBucketSide cells along an axis the buckets repeat.
     r.x1 = std::min(r.x1, r.x0 + static_cast<int32_t>(kBucketSide) - 1);
     r.z1 = std::min(r.z1, r.z0 + static_cast<int32_t>(kBucketSide) - 1);
-    if (CellCount(r) * kItemsPerCellVisit >= static_cast<int64_t>(boxes_.size())) {
-        for (uint32_t i = 0; i < boxes_.size(); ++i) {
+    // The items to test one by one instead: those of the query's group when it asks for one,
+    // or all of them.
+    const std::vector<uint32_t>* listed = nullptr;
+    size_t count = boxes_.size();
+    if (!groups_.empty() && std::has_single_bit(groups)) {
+        listed = &byGroup_[static_cast<size_t>(std::countr_zero(groups))];
+        count = listed->size();
+    }
+    if (CellCount(r) * kItemsPerCellVisit >= static_cast<int64_t>(count)) {
+        for (size_t k = 0; k < count; ++k) {
+            const uint32_t i = listed ? (*listed)[k] : static_cast<uint32_t>(k);
             if ((GroupsOf(i) & groups) != 0 && Overlaps(box, boxes_[i])) out.push_back(i);
         }
         return;

@@ -1,10 +1,12 @@
 // The broad phase: a uniform grid over the ground plane (x and z), wrapped onto a fixed number
 // of buckets, that finds which boxes may overlap without testing every two. Boxes that cover
 // many cells (walls, the ground, large zones) are kept apart and tested against every box.
-// Each item may carry group bits (the physics layers) that queries filter on. Rebuilt from
+// Each item may carry group bits (the physics layers) that queries filter on, and may be marked
+// as never moving: two such items are never reported as a pair. Rebuilt from
 // scratch each time; its buffers are kept, so a rebuild allocates nothing once they have grown.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,8 +29,11 @@ public:
     explicit BroadPhaseGrid(float cellSize = 2.0f);
 
     // `groups` holds the group bits of each item; empty puts every item in every group.
-    void Build(std::span<const Box> boxes, std::span<const uint32_t> groups = {});
-    // Appends every two items whose boxes overlap (faces included) once, as (i, j) with i < j.
+    // `moving` holds, for each item, whether it can move; empty lets every item move.
+    void Build(std::span<const Box> boxes, std::span<const uint32_t> groups = {},
+               std::span<const uint8_t> moving = {});
+    // Appends every two items whose boxes overlap (faces included) and of which at least one
+    // can move, once, as (i, j) with i < j.
     void CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const;
     // Appends the items whose boxes overlap `box` and whose group bits share one with `groups`,
     // each once, in ascending order.
@@ -43,6 +48,7 @@ private:
     static int64_t CellCount(const CellRange& r);
     bool IsLarge(const CellRange& r) const;
     uint32_t GroupsOf(uint32_t item) const { return groups_.empty() ? kAllGroups : groups_[item]; }
+    bool Moves(uint32_t item) const { return moving_.empty() || moving_[item] != 0; }
     // Marks `item` as found when it is new to this query and its box overlaps `box`.
     void Take(uint32_t item, const Box& box);
     // Appends the marked items in ascending order and clears their marks.
@@ -57,14 +63,19 @@ private:
     float cellsPerUnit_;
     std::span<const Box> boxes_;
     std::span<const uint32_t> groups_;
+    std::span<const uint8_t> moving_;
     // The cells each box covers.
     std::vector<CellRange> ranges_;
     // Items by bucket: the items of bucket b are slots_[starts_[b] .. starts_[b + 1]).
     std::vector<uint32_t> starts_;
     std::vector<Slot> slots_;
+    // For each slot, the next slot of its bucket whose item can move (the bucket's end if none).
+    std::vector<uint32_t> nextMoving_;
     // The next free place of each bucket while building.
     std::vector<uint32_t> fill_;
     std::vector<uint32_t> large_;
+    // The items of each group bit, in ascending order, for queries that test items one by one.
+    std::array<std::vector<uint32_t>, 32> byGroup_;
     // Query marks, one bit per item, and the lowest and highest word a query has marked.
     std::vector<uint64_t> marks_;
     size_t firstMarked_ = 0;

@@ -44,7 +44,9 @@ void PhysicsEvents::Update(std::vector<Contact>& current) {
         const Pair now = PairOf(current[j++]);
         const bool began = i == active_.size() || now.key < active_[i].key;
         if (!began && active_[i].trigger == now.trigger) {
-            if (now.trigger) Queue(Kind::TriggerStay, now);
+            if (now.trigger && TypeRegistry::AnyReceivesTriggerStay()) {
+                Queue(Kind::TriggerStay, now);
+            }
         } else {
             // A pair whose trigger flag changed ends as one kind and begins as the other.
             if (!began) QueueExit(active_[i], events_, true, true);

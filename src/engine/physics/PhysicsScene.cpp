@@ -34,6 +34,7 @@ void PhysicsScene::Snapshot(bool bodies) {
     entries_.resize(colliders_.size());
     boxes_.resize(colliders_.size());
     layerBits_.resize(colliders_.size());
+    moving_.resize(colliders_.size());
     const Vector3 grow{margin_, margin_, margin_};
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Entry& e = entries_[i];
@@ -43,8 +44,10 @@ void PhysicsScene::Snapshot(bool bodies) {
         boxes_[i] = {e.shape.min - grow, e.shape.max + grow};
         // A layer out of range is in no mask.
         layerBits_[i] = LayerMask::Contains(LayerMask::kAllLayers, e.layer) ? 1u << e.layer : 0u;
+        // Colliders without a body never move in a step, so two of them never make a pair.
+        moving_[i] = e.body != nullptr;
     }
-    grid_.Build(boxes_, layerBits_);
+    grid_.Build(boxes_, layerBits_, moving_);
     dirty_ = false;
     syncedFrame_ = Time::frameCount();
 }

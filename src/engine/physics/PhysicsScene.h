@@ -44,7 +44,8 @@ public:
     std::span<Entry> entries() { return entries_; }
     // Takes the collider's shape, layer and flags again after its object moved.
     void Refresh(Entry& entry) const;
-    // Appends the entries (i, j), i < j, whose grown boxes overlap.
+    // Appends the entries (i, j), i < j, whose grown boxes overlap and of which at least one has
+    // a body.
     void CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
         grid_.CollectPairs(out);
     }
@@ -68,6 +69,8 @@ private:
     std::vector<BroadPhaseGrid::Box> boxes_;
     // The layer bit of each entry, for the grid to filter queries by mask.
     std::vector<uint32_t> layerBits_;
+    // Whether each entry has a body, for the grid to leave out pairs of two fixed colliders.
+    std::vector<uint8_t> moving_;
     BroadPhaseGrid grid_;
     std::vector<uint32_t> found_;
     float margin_ = 0.0f;

@@ -71,7 +71,6 @@ void PhysicsWorld::FindPairs() {
     for (const auto& [i, j] : candidates_) {
         const PhysicsScene::Entry& a = entries[i];
         const PhysicsScene::Entry& b = entries[j];
-        if (!a.body && !b.body) continue;
         if (a.body == b.body) continue;
         if (!matrix_.Collides(a.layer, b.layer)) continue;
         pairs_.emplace_back(i, j);

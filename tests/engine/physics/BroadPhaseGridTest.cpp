@@ -51,6 +51,26 @@ TEST(BroadPhaseGridTest, FindsEveryOverlappingPairOnceAndNothingElse) {
     EXPECT_EQ(found, expected);
 }
 
+TEST(BroadPhaseGridTest, TwoItemsThatCannotMoveAreNeverAPair) {
+    const auto boxes = MakeBoxes();
+    // Every third item fixed, the large ones included.
+    std::vector<uint8_t> moving;
+    for (uint32_t i = 0; i < boxes.size(); ++i) moving.push_back(i % 3 != 0);
+    BroadPhaseGrid grid;
+    grid.Build(boxes, {}, moving);
+    Pairs found;
+    grid.CollectPairs(found);
+    std::sort(found.begin(), found.end());
+    Pairs expected;
+    for (uint32_t i = 0; i < boxes.size(); ++i) {
+        for (uint32_t j = i + 1; j < boxes.size(); ++j) {
+            if ((moving[i] || moving[j]) && Overlap(boxes[i], boxes[j]))
+                expected.emplace_back(i, j);
+        }
+    }
+    EXPECT_EQ(found, expected);
+}
+
 TEST(BroadPhaseGridTest, QueriesFindEachOverlappingBoxOnceInAscendingOrder) {
     const auto boxes = MakeBoxes();
     BroadPhaseGrid grid;

@@ -199,6 +199,15 @@ TEST_F(TriggerEventsTest, ChangingTheMatrixAtRunTimeEndsAndStopsPairs) {
     EXPECT_EQ(TakeJournal(), Strings{});
 }
 
+// Trigger stays go out only while a registered type declares OnTriggerStay, as the event log
+// does; engine components, which do not, leave them off.
+TEST(TriggerStayReceiversTest, OnlyTypesThatDeclareOnTriggerStayReceiveIt) {
+    EXPECT_TRUE(physics_test::EventLog::StaticType().receivesTriggerStay);
+    EXPECT_FALSE(engine::BoxCollider::StaticType().receivesTriggerStay);
+    EXPECT_FALSE(engine::Rigidbody::StaticType().receivesTriggerStay);
+    EXPECT_TRUE(engine::TypeRegistry::AnyReceivesTriggerStay());
+}
+
 TEST_F(TriggerEventsTest, PairsWithoutAnyBodyRaiseNothing) {
     GameObject& a = Place("A", Vector3::zero, 0);
     AddSphere(a, 1.0f, true);
