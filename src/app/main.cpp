@@ -85,11 +85,13 @@ int main(int argc, char** argv) {
     }
 
     // A window unless headless; headless runs draw offscreen only when a picture is asked for.
-    const bool draws = !cl->headless || !cl->screenshotFile.empty() || script.Uses("screenshot");
+    const bool screenshots = !cl->screenshotFile.empty() || script.Uses("screenshot");
+    const bool draws = !cl->headless || screenshots;
     if (draws) {
-        const auto mode =
-            cl->headless ? engine::DisplayMode::Offscreen : engine::DisplayMode::Window;
-        if (!engine::Display::Open({mode}, &error))
+        engine::DisplayOptions options;
+        options.mode = cl->headless ? engine::DisplayMode::Offscreen : engine::DisplayMode::Window;
+        options.firstFrameInWindow = !screenshots;
+        if (!engine::Display::Open(options, &error))
             return Fail("cannot open the display: " + error);
     }
 

@@ -7,15 +7,16 @@
 #include <utility>
 
 #include "engine/net/CurlLibrary.h"
+#include "engine/net/FileUrlReader.h"
 
 namespace engine {
 namespace {
 
 WebRequestQueue* current = nullptr;
 
-// Redirects may only lead to HTTPS, so a redirect can neither downgrade a request nor reach a
-// local file.
-constexpr const char* kProtocols = "http,https,file";
+// Local files never reach libcurl (FileUrlReader reads them). Redirects may only lead to HTTPS,
+// so a redirect can neither downgrade a request nor reach a local file.
+constexpr const char* kProtocols = "http,https";
 constexpr const char* kRedirectProtocols = "https";
 constexpr long kMaxRedirects = 10;
 
@@ -37,6 +38,8 @@ WebRequestQueue::WebRequestQueue() : previous_(current) {
 }
 
 WebRequestQueue::~WebRequestQueue() {
+    for (const std::shared_ptr<WebRequest>& request : fileReads_)
+        request->Finish("Request aborted", 0);
     while (!transfers_.empty()) {
         const std::shared_ptr<WebRequest> request = transfers_.back()->request;
         Release(transfers_.back().get());
@@ -62,6 +65,10 @@ bool WebRequestQueue::Ready(std::string& error) {
 
 std::shared_ptr<WebRequest> WebRequestQueue::Start(std::string url, float timeoutSeconds) {
     std::shared_ptr<WebRequest> request(new WebRequest(std::move(url)));
+    if (FileUrlReader::IsFileUrl(request->url())) {
+        fileReads_.push_back(request);
+        return request;
+    }
     if (std::string error; !Ready(error)) {
         request->Finish(std::move(error), 0);
         return request;
@@ -109,6 +116,7 @@ std::shared_ptr<WebRequest> WebRequestQueue::Start(std::string url, float timeou
 }
 
 void WebRequestQueue::Poll() {
+    ReadFiles();
     if (transfers_.empty()) return;
     int running = 0;
     curl_->multiPerform(multi_, &running);
@@ -118,6 +126,13 @@ void WebRequestQueue::Poll() {
         void* transfer = nullptr;
         curl_->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         Complete(static_cast<Transfer*>(transfer), message->data.result);
+    }
+}
+
+void WebRequestQueue::ReadFiles() {
+    for (const std::shared_ptr<WebRequest>& request : std::exchange(fileReads_, {})) {
+        std::string error = FileUrlReader::Read(request->url(), request->body_);
+        request->Finish(std::move(error), 0);
     }
 }
 

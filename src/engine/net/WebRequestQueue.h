@@ -1,7 +1,8 @@
-// The transfers behind web requests: one libcurl multi handle, made at the first request and
-// driven from the main thread with no threads of ours. The engine keeps one queue as Current(); the
-// frame loop calls Poll() once per frame, before tasks resume, which advances every transfer
-// without blocking and completes the requests whose transfer ended.
+// The transfers behind web requests: one libcurl multi handle, made at the first HTTP(S) request
+// and driven from the main thread with no threads of ours; file:// requests are read by the queue
+// itself, so local files never load libcurl. The engine keeps one queue as Current(); the frame
+// loop calls Poll() once per frame, before tasks resume, which reads the files asked for since the
+// last poll, advances every transfer without blocking and completes the requests that ended.
 #pragma once
 
 #include <cstddef>
@@ -34,9 +35,11 @@ public:
     // the system's (empty: none). It can only add trust; verification stays on.
     void SetCaFile(std::filesystem::path file) { caFile_ = std::move(file); }
 
-    // Advances the transfers and completes those that ended. Cheap while none is running.
+    // Reads the files asked for, advances the transfers and completes the requests that ended.
+    // Cheap while none is running.
     void Poll();
-    size_t activeCount() const { return transfers_.size(); }
+    // The requests started and not yet completed.
+    size_t activeCount() const { return fileReads_.size() + transfers_.size(); }
 
 private:
     friend class WebRequest;
@@ -48,12 +51,15 @@ private:
     bool Ready(std::string& error);
     // libcurl's body callback: appends to the request the transfer writes into.
     static size_t WriteBody(char* bytes, size_t size, size_t count, void* request);
+    // Reads every file asked for since the last poll and completes its request.
+    void ReadFiles();
     void Complete(Transfer* transfer, int result);
     // Detaches and frees a transfer's curl handle and drops it from the list.
     void Release(Transfer* transfer);
 
     const CurlLibrary* curl_ = nullptr;
-    void* multi_ = nullptr;  // the libcurl multi handle
+    void* multi_ = nullptr;                               // the libcurl multi handle
+    std::vector<std::shared_ptr<WebRequest>> fileReads_;  // file:// requests, read at the next poll
     std::vector<std::unique_ptr<Transfer>> transfers_;
     std::filesystem::path caFile_;
     WebRequestQueue* previous_;

@@ -55,7 +55,11 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
     }
     s.mode = options.mode;
     s.frameDrawn = false;
-    s.context->device.PrepareFrame();
+    if (options.mode == DisplayMode::Window && options.firstFrameInWindow) {
+        s.context->device.AllowWindowFrame();
+    } else {
+        s.context->device.PrepareFrame();
+    }
     return true;
 }
 

@@ -26,6 +26,9 @@ struct DisplayOptions {
     std::string title = "Quorvadel";
     // Window only: wait for the vertical blank in Present.
     bool vsync = true;
+    // Window only: a first frame without 3D is drawn straight into the window, so it cannot be
+    // read back once shown; for runs that take no screenshots.
+    bool firstFrameInWindow = false;
 };
 
 class Display {

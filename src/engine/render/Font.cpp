@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kPadding = 1;
 constexpr float kFixed = 64.0f;  // FreeType's 26.6 fixed point
+// Where fonts-wqy-microhei installs the font. Starting fontconfig (parsing its configuration and
+// caches) costs more than the rest of the font's set-up, so it is asked only when this is absent.
+constexpr const char* kPackagedFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 struct FontFile {
     std::filesystem::path path;
@@ -73,6 +76,8 @@ FontFile MatchSystemFont() {
 FontFile FindDefaultFont() {
     if (!DefaultOverride().empty()) return {DefaultOverride(), 0};
     if (const char* env = std::getenv("QV_FONT"); env && *env) return {env, 0};
+    std::error_code error;
+    if (std::filesystem::is_regular_file(kPackagedFont, error)) return {kPackagedFont, 0};
     return MatchSystemFont();
 }
 

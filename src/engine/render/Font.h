@@ -1,7 +1,7 @@
 // Fonts: FreeType faces with glyphs rasterised on demand, per pixel size, into CPU-side atlas
 // textures (white, coverage in alpha). Metrics work headless, without a GPU. The default font is
-// the system CJK font (WenQuanYi Micro Hei), found through fontconfig, unless QV_FONT or
-// SetDefaultPath names a file.
+// the system CJK font (WenQuanYi Micro Hei): its Debian package's file, else fontconfig's match,
+// unless QV_FONT or SetDefaultPath names a file.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,7 @@ public:
     // The shared default font; null (logged once) when no font file can be found or opened.
     static std::shared_ptr<Font> Default();
     // Uses this file for Default() from now on (a setting); an empty path returns to the search:
-    // $QV_FONT, else fontconfig's match for WenQuanYi Micro Hei.
+    // $QV_FONT, else the packaged WenQuanYi Micro Hei, else fontconfig's match for it.
     static void SetDefaultPath(std::filesystem::path file);
     // Opens a font file (face `faceIndex` of a collection); null when it cannot be read.
     static std::shared_ptr<Font> Open(const std::filesystem::path& file, int faceIndex = 0);
@@ -46,9 +46,10 @@ public:
     bool HasGlyph(char32_t c) const;
     const Glyph& GetGlyph(char32_t c, int pixelSize);
 
-    // Atlas pages, each kAtlasSize square.
+    // Atlas pages, each kAtlasSize square: a page holds about 150 glyphs of 40 pixels, and a
+    // small page is quick to fill and upload when the first text is drawn.
     const std::vector<std::unique_ptr<Texture>>& atlases() const { return atlases_; }
-    static constexpr int kAtlasSize = 1024;
+    static constexpr int kAtlasSize = 512;
 
 private:
     struct Face;

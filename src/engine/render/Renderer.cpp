@@ -119,7 +119,10 @@ void Renderer::Render() {
     }
     stats_ = {};
     GlDevice& device = context->device;
-    device.PrepareFrame();
+    // Only the 3D and effects passes test depth; the canvases draw in order.
+    const bool needsDepth = !renderers_.items().empty() || !shadows_.items().empty() ||
+                            !billboards_.empty() || !lines_.empty();
+    device.PrepareFrame(needsDepth);
     GlSurface& scene = device.scene();
     const Light* light = lights_.empty() ? nullptr : lights_.front();
 

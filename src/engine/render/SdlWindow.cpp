@@ -178,7 +178,7 @@ bool SdlWindow::PumpEvents() {
 
 void SdlWindow::Present(const GlSurface& frame) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    copy_->Draw(frame);
+    if (frame.framebuffer != 0) copy_->Draw(frame);
     SDL_GL_SwapWindow(window_);
 }
 

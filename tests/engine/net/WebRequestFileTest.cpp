@@ -63,6 +63,35 @@ TEST_F(WebRequestFileTest, AMissingFileEndsWithAnError) {
     EXPECT_THAT(request->data(), IsEmpty());
 }
 
+// The host part may be empty or "localhost", the scheme in any case; the whole answer comes with
+// the first poll.
+TEST_F(WebRequestFileTest, EveryFormOfALocalFileUrlReadsTheFile) {
+    const std::string url = WebRequest::FileUrl(Write("forms.txt", {'o', 'k'}));
+    const std::string path = url.substr(std::string("file://").size());
+    for (const std::string& form : {url, "file://localhost" + path, "FILE://" + path}) {
+        SCOPED_TRACE(form);
+        const auto request = WebRequest::Get(form);
+        queue.Poll();
+        ASSERT_TRUE(request->isDone());
+        EXPECT_EQ(request->error(), "");
+        EXPECT_EQ(request->text(), "ok");
+    }
+}
+
+TEST_F(WebRequestFileTest, AFileUrlThatNamesNoReadableFileEndsWithAnError) {
+    const std::string directory = WebRequest::FileUrl(directory_);
+    const std::string file = WebRequest::FileUrl(Write("present.txt", {'x'}));
+    const std::string path = file.substr(std::string("file://").size());
+    for (const std::string& url : {directory, "file://elsewhere" + path, file + "%00", file + "%4",
+                                   std::string("file://")}) {
+        SCOPED_TRACE(url);
+        const auto request = WebRequest::Get(url);
+        ASSERT_TRUE(PollUntilDone(*request));
+        EXPECT_THAT(request->error(), Not(IsEmpty()));
+        EXPECT_THAT(request->data(), IsEmpty());
+    }
+}
+
 // Whatever goes wrong before a transfer can start, the request still ends, with a reason.
 TEST_F(WebRequestFileTest, UnusableUrlsEndWithAnError) {
     for (const char* url :

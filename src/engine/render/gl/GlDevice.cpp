@@ -197,10 +197,19 @@ GLuint GlDevice::MeshArray(const Mesh& mesh) {
     return gpu.vertexArray;
 }
 
-void GlDevice::PrepareFrame() {
-    frame_.Resize(Screen::width(), Screen::height());
+void GlDevice::PrepareFrame(bool needsDepth) {
+    const bool intoWindow = windowFrame_ && !needsDepth;
+    windowFrame_ = false;
     const int w = Screen::renderWidth();
     const int h = Screen::renderHeight();
+    if (intoWindow && w == Screen::width() && h == Screen::height()) {
+        frame_.Release();
+        scene_.Release();
+        frame_.width = w;
+        frame_.height = h;
+        return;
+    }
+    frame_.Resize(Screen::width(), Screen::height());
     if (w == frame_.width && h == frame_.height) {
         scene_.Release();
     } else {

@@ -2,6 +2,8 @@
 // revision changes, makes render-target framebuffers, owns the frame's colour targets (the
 // surface-sized frame and the lower-resolution scene target) and frees GPU copies when their
 // CPU-side owners die. One device exists while a Display is open.
+// A frame may instead be the window's own framebuffer (framebuffer 0), which saves making the
+// frame target and copying it on a window's first frame.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -14,7 +16,8 @@ class Texture;
 class RenderTexture;
 class Mesh;
 
-// An offscreen colour (texture) and depth (renderbuffer) surface.
+// An offscreen colour (texture) and depth (renderbuffer) surface; with framebuffer 0 and a size,
+// the window's framebuffer (colour only).
 struct GlSurface {
     GLuint framebuffer = 0;
     GLuint color = 0;
@@ -46,8 +49,11 @@ public:
     void BindTarget(const RenderTexture& target);
 
     // The frame at surface size and the scene at render resolution (the frame itself when they
-    // match); both are resized to the Screen here.
-    void PrepareFrame();
+    // match); both are resized to the Screen here. After AllowWindowFrame, a frame that needs no
+    // depth and has no separate scene is the window's framebuffer instead.
+    void PrepareFrame(bool needsDepth = true);
+    // Lets the next PrepareFrame draw into the bound window's framebuffer (see there).
+    void AllowWindowFrame() { windowFrame_ = true; }
     GlSurface& frame() { return frame_; }
     GlSurface& scene() { return sceneSeparate() ? scene_ : frame_; }
     bool sceneSeparate() const { return scene_.width > 0; }
@@ -60,6 +66,7 @@ private:
     GLuint white_ = 0;
     GlSurface frame_;
     GlSurface scene_;
+    bool windowFrame_ = false;
 };
 
 }  // namespace engine

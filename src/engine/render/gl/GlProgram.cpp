@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/render/gl/GlProgramCache.h"
+
 namespace engine {
 
 namespace {
@@ -30,22 +32,28 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
+    program_ = glCreateProgram();
+    if (GlProgramCache::Load(program_, vertexSource, fragmentSource)) return true;
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
-    if (vs == 0) return false;
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    const GLuint fs = vs == 0 ? 0 : Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (fs == 0) {
-        glDeleteShader(vs);
+        if (vs != 0) glDeleteShader(vs);
+        glDeleteProgram(program_);
+        program_ = 0;
         return false;
     }
-    program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
+    glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program_);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = GL_FALSE;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE) return true;
+    if (ok == GL_TRUE) {
+        GlProgramCache::Store(program_, vertexSource, fragmentSource);
+        return true;
+    }
     char log[1024] = {};
     glGetProgramInfoLog(program_, sizeof log, nullptr, log);
     error = std::string("link: ") + log;
