@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/serial/DecodeError.h"
 #include "engine/serial/MemberTypes.h"
 #include "engine/serial/NetNames.h"
+#include "engine/serial/TypeMatcher.h"
 
 namespace engine::serial {
 namespace {
@@ -22,17 +22,11 @@ struct Where {
     std::string_view member;
 };
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
 class GraphBinder {
 public:
     explicit GraphBinder(const Graph& graph)
         : graph_(graph), bound_(graph.objects.size()), mappingsOfMeta_(graph.classes.size()) {
-        for (const LibraryRecord& library : graph.libraries) {
-            if (library.name == kGameLibraryName) gameLibraries_.push_back(library.id);
-        }
+        for (const LibraryRecord& library : graph.libraries) matcher_.AddLibrary(library);
     }
 
     std::shared_ptr<void> Run(const ClassInfo& rootType) {
@@ -102,46 +96,6 @@ private:
         return "a value";
     }
 
-    bool InGameLibrary(int32_t libraryId) const {
-        return std::find(gameLibraries_.begin(), gameLibraries_.end(), libraryId) !=
-               gameLibraries_.end();
-    }
-
-    bool ClassTypeMatches(const MemberType& type, std::string_view name, bool inGameLibrary) const {
-        if (type.className != name) return false;
-        return inGameLibrary ? type.binaryType == BinaryType::Class && InGameLibrary(type.libraryId)
-                             : type.binaryType == BinaryType::SystemClass;
-    }
-
-    // Whether a declared member type fits a field type.
-    bool Matches(const TypeOps& type, const MemberType& member) const {
-        switch (type.kind) {
-            case FieldKind::Primitive:
-                return member.binaryType == BinaryType::Primitive &&
-                       member.primitive == type.primitive;
-            case FieldKind::Enum:
-                return (member.binaryType == BinaryType::Primitive &&
-                        member.primitive == type.primitive) ||
-                       ClassTypeMatches(member, type.fullName, true);
-            case FieldKind::String:
-                return member.binaryType == BinaryType::String;
-            case FieldKind::PrimitiveArray:
-                return member.binaryType == BinaryType::PrimitiveArray &&
-                       member.primitive == type.primitive;
-            case FieldKind::StringArray:
-                return member.binaryType == BinaryType::StringArray;
-            case FieldKind::ClassArray:
-            case FieldKind::ClassRef:
-                return ClassTypeMatches(member, type.fullName, type.inGameLibrary);
-            case FieldKind::Object:
-                return member.binaryType == BinaryType::Object;
-            case FieldKind::List:
-            case FieldKind::Dictionary:
-                return ClassTypeMatches(member, type.fullName, false);
-        }
-        return false;
-    }
-
     // The record of a class object of the expected (system or game) class.
     const Object& ExpectClass(const Value& value, std::string_view name, bool inGameLibrary,
                               const Where& where) const {
@@ -150,8 +104,7 @@ private:
             Fail(where, "expected class " + Quoted(name) + ", found " + Describe(value));
         }
         const ClassMeta& meta = graph_.Meta(*object);
-        const bool library = inGameLibrary ? InGameLibrary(meta.libraryId) : meta.libraryId == 0;
-        if (meta.name != name || !library) {
+        if (!matcher_.IsClass(meta, name, inGameLibrary)) {
             Fail(where, "expected class " + Quoted(name) + ", found " + Describe(*object) +
                             (meta.name == name ? " of another library" : ""));
         }
@@ -186,36 +139,12 @@ private:
         }
         Mapping& mapping = mappings.emplace_back();
         mapping.type = &type;
-        const ClassMeta& meta = graph_.Meta(record);
-        const auto fields = type.fields();
-        mapping.memberOfField.assign(fields.size(), -1);
-        for (const FieldInfo& field : fields) mapping.typeOfField.push_back(&field.type());
-        for (size_t m = 0; m < meta.memberNames.size(); ++m) {
-            const Where where{&record, type.name(), meta.memberNames[m]};
-            const FieldInfo* field = type.FindField(meta.memberNames[m]);
-            if (!field) Fail(where, "no such field in the C++ class");
-            const auto f = static_cast<size_t>(field - fields.data());
-            if (mapping.memberOfField[f] >= 0) Fail(where, "member appears twice");
-            if (meta.typed && !Matches(field->type(), meta.memberTypes[m])) {
-                Fail(where, "member is declared " + Describe(meta.memberTypes[m]) +
-                                ", which does not fit " + Quoted(field->type().fullName));
-            }
-            mapping.memberOfField[f] = static_cast<int32_t>(m);
-        }
-        for (size_t f = 0; f < fields.size(); ++f) {
-            if (mapping.memberOfField[f] < 0 && !fields[f].Has(FieldOptions::Optional)) {
-                Fail(Where{&record, type.name(), fields[f].name}, "member is missing");
-            }
+        for (const FieldInfo& field : type.fields()) mapping.typeOfField.push_back(&field.type());
+        TypeMatcher::Problem problem;
+        if (!matcher_.MapFields(type, graph_.Meta(record), mapping.memberOfField, problem)) {
+            Fail(Where{&record, type.name(), problem.member}, problem.message);
         }
         return mapping;
-    }
-
-    static std::string Describe(const MemberType& type) {
-        std::string text(BinaryTypeName(type.binaryType));
-        if (type.primitive != PrimitiveType::None)
-            text += " " + std::string(PrimitiveName(type.primitive));
-        if (!type.className.empty()) text += " " + Quoted(type.className);
-        return text;
     }
 
     void Fill(const Work& work) {
@@ -239,33 +168,21 @@ private:
         }
     }
 
-    // The members of a collection record by name, in the order of `names` (at most
-    // kMaxCollectionMembers); `optional` members may be missing.
-    static constexpr size_t kMaxCollectionMembers = 4;
-    std::array<const Value*, kMaxCollectionMembers> CollectionMembers(
+    // The members of a collection record by name, in the order of `names`; only `optional` may
+    // be missing (null).
+    std::array<const Value*, TypeMatcher::kMaxCollectionMembers> CollectionMembers(
         const Object& record, std::initializer_list<std::string_view> names,
-        std::initializer_list<std::string_view> optional, const Where& where) const {
-        const ClassMeta& meta = graph_.Meta(record);
-        const auto values = graph_.ValuesOf(record);
-        std::array<const Value*, kMaxCollectionMembers> found{};
-        for (size_t m = 0; m < meta.memberNames.size(); ++m) {
-            size_t index = 0;
-            for (std::string_view name : names) {
-                if (name == meta.memberNames[m]) break;
-                ++index;
-            }
-            if (index == names.size() || found[index]) {
-                Fail(where, "unexpected member " + Quoted(meta.memberNames[m]) + " in " +
-                                Quoted(meta.name));
-            }
-            found[index] = &values[m];
+        std::string_view optional, const Where& where) const {
+        TypeMatcher::CollectionIndex index;
+        std::string message;
+        if (!TypeMatcher::CollectionMembers(graph_.Meta(record), {names.begin(), names.size()},
+                                            optional, index, message)) {
+            Fail(where, message);
         }
-        size_t index = 0;
-        for (std::string_view name : names) {
-            bool canMiss = false;
-            for (std::string_view o : optional) canMiss = canMiss || o == name;
-            if (!found[index++] && !canMiss)
-                Fail(where, Quoted(meta.name) + " lacks " + Quoted(name));
+        const auto values = graph_.ValuesOf(record);
+        std::array<const Value*, TypeMatcher::kMaxCollectionMembers> found{};
+        for (size_t n = 0; n < names.size(); ++n) {
+            if (index[n] >= 0) found[n] = &values[static_cast<size_t>(index[n])];
         }
         return found;
     }
@@ -294,31 +211,10 @@ private:
         return static_cast<int32_t>(value->bits);
     }
 
-    // Whether an array record holds elements of type `element`.
-    bool ArrayHolds(const Object& array, const TypeOps& element) const {
-        switch (element.kind) {
-            case FieldKind::Primitive:
-                return array.kind == ObjectKind::PrimitiveArray &&
-                       array.element.primitive == element.primitive;
-            case FieldKind::String:
-                return array.kind == ObjectKind::Array &&
-                       array.element.binaryType == BinaryType::String;
-            case FieldKind::Object:
-                return array.kind == ObjectKind::Array &&
-                       array.element.binaryType == BinaryType::Object;
-            case FieldKind::ClassRef:
-                return array.kind == ObjectKind::Array &&
-                       (array.element.binaryType == BinaryType::Object ||
-                        ClassTypeMatches(array.element, element.fullName, element.inGameLibrary));
-            default:
-                return false;
-        }
-    }
-
     const Object& ExpectArray(const Value& value, const TypeOps& element,
                               const Where& where) const {
         const Object* array = graph_.Referenced(value);
-        if (!array || !ArrayHolds(*array, element)) {
+        if (!array || !matcher_.ArrayHolds(array->kind, array->element, element)) {
             Fail(where,
                  "expected an array of " + Quoted(element.fullName) + ", found " + Describe(value));
         }
@@ -328,19 +224,11 @@ private:
     // The first `count` elements of an array record into a sequence.
     void BindElements(const TypeOps& element, const TypeOps& sequence, void* target,
                       const Object& array, size_t count, const Where& where) {
-        sequence.resize(target, count);
-        if (count == 0) return;
         if (element.kind == FieldKind::Primitive) {
-            const auto bytes = graph_.BytesOf(array);
-            const size_t size = PrimitiveSize(element.primitive);
-            if (element.primitive == PrimitiveType::Boolean) {
-                for (size_t i = 0; i < count; ++i)
-                    StorePrimitive(sequence.mutableAt(target, i), element.primitive, bytes[i]);
-            } else {
-                std::memcpy(sequence.mutableAt(target, 0), bytes.data(), count * size);
-            }
+            StorePrimitives(sequence, target, graph_.BytesOf(array).data(), count);
             return;
         }
+        sequence.resize(target, count);
         const auto values = graph_.ValuesOf(array);
         for (size_t i = 0; i < count; ++i) {
             BindValue(element, sequence.mutableAt(target, i), values[i], where);
@@ -449,7 +337,7 @@ private:
 
     void BindList(const TypeOps& type, void* target, const Object& record, const Where& where) {
         using namespace members;
-        const auto found = CollectionMembers(record, {kItems, kSize, kVersion}, {kVersion}, where);
+        const auto found = CollectionMembers(record, {kItems, kSize, kVersion}, kVersion, where);
         const MemberType* items = DeclaredMember(record, kItems);
         ExpectMemberType(record, kItems,
                          items && *items == ItemsType(*type.element, items->libraryId), where);
@@ -487,13 +375,14 @@ private:
                              comparer->binaryType == BinaryType::Object,
                          where);
         if (!found[3] || found[3]->kind == Value::Kind::Null) return;
-        ExpectMemberType(record, kPairs,
-                         ClassTypeMatches(*DeclaredMember(record, kPairs), type.arrayName, false),
-                         where);
+        ExpectMemberType(
+            record, kPairs,
+            matcher_.ClassTypeMatches(*DeclaredMember(record, kPairs), type.arrayName, false),
+            where);
         const Object* pairs = graph_.Referenced(*found[3]);
         if (!pairs || pairs->kind != ObjectKind::Array ||
             !(pairs->element.binaryType == BinaryType::Object ||
-              ClassTypeMatches(pairs->element, type.pairName, false))) {
+              matcher_.ClassTypeMatches(pairs->element, type.pairName, false))) {
             Fail(where, "expected an array of " + Quoted(type.pairName) + ", found " +
                             Describe(*found[3]));
         }
@@ -502,8 +391,9 @@ private:
         for (const Value& entry : graph_.ValuesOf(*pairs)) {
             const Object& pair = ExpectClass(entry, type.pairName, false, where);
             const auto members = CollectionMembers(pair, {kKey, kValue}, {}, where);
-            ExpectMemberType(pair, kKey, Matches(key, *DeclaredMember(pair, kKey)), where);
-            ExpectMemberType(pair, kValue, Matches(value, *DeclaredMember(pair, kValue)), where);
+            ExpectMemberType(pair, kKey, matcher_.Matches(key, *DeclaredMember(pair, kKey)), where);
+            ExpectMemberType(pair, kValue, matcher_.Matches(value, *DeclaredMember(pair, kValue)),
+                             where);
             void* slot = InsertKey(type, target, *members[0], where);
             BindValue(value, slot, *members[1], where);
         }
@@ -537,7 +427,7 @@ private:
     };
 
     const Graph& graph_;
-    std::vector<int32_t> gameLibraries_;
+    TypeMatcher matcher_;
     // By position in the graph's objects; a null type: not bound yet.
     std::vector<Bound> bound_;
     std::vector<Work> work_;

@@ -1,10 +1,12 @@
 // The internal failure of the reader and the binder: thrown where damage is found, turned into
-// an Error result at the public entry points, never seen by callers.
+// an Error result at the public entry points, never seen by callers. Also the quoting of names
+// in their messages.
 #pragma once
 
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine::serial {
 
@@ -17,5 +19,10 @@ public:
 private:
     size_t offset_;
 };
+
+// A name in single quotes, as the messages show names.
+inline std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
 }  // namespace engine::serial

@@ -4,20 +4,6 @@
 
 namespace engine::serial {
 
-bool IdIndex::Insert(int32_t id, uint32_t position) {
-    // At most half full, so probes stay short.
-    if (2 * (used_ + 1) > slots_.size()) Grow(slots_.empty() ? 64 : 2 * slots_.size());
-    for (size_t i = SlotOf(id);; i = (i + 1) & (slots_.size() - 1)) {
-        Slot& slot = slots_[i];
-        if (slot.position == kNone) {
-            slot = {id, position};
-            ++used_;
-            return true;
-        }
-        if (slot.id == id) return false;
-    }
-}
-
 void IdIndex::Reserve(size_t count) {
     if (2 * count > slots_.size()) Grow(std::bit_ceil(2 * count));
 }

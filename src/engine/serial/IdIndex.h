@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine::serial {
@@ -12,7 +13,22 @@ namespace engine::serial {
 class IdIndex {
 public:
     // Records `position` for `id`; false when the id is taken.
-    bool Insert(int32_t id, uint32_t position);
+    bool Insert(int32_t id, uint32_t position) { return Emplace(id, position).second; }
+    // The position recorded for `id` and false; when there is none, records `position` and
+    // answers it and true.
+    std::pair<uint32_t, bool> Emplace(int32_t id, uint32_t position) {
+        // At most half full, so probes stay short.
+        if (2 * (used_ + 1) > slots_.size()) Grow(slots_.empty() ? 64 : 2 * slots_.size());
+        for (size_t i = SlotOf(id);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[i];
+            if (slot.position == kNone) {
+                slot = {id, position};
+                ++used_;
+                return {position, true};
+            }
+            if (slot.id == id) return {slot.position, false};
+        }
+    }
     // The position recorded for `id`, or kNone.
     uint32_t Find(int32_t id) const {
         if (slots_.empty()) return kNone;

@@ -59,14 +59,25 @@ struct TypeOps {
     // ClassRef: the object referred to (null for none), and setting it.
     const void* (*target)(const void* reference) = nullptr;
     void (*assign)(void* reference, std::shared_ptr<void> object) = nullptr;
+    // ClassRef: shares the object referred to.
+    std::shared_ptr<void> (*share)(const void* reference) = nullptr;
     // Dictionary: entries in insertion order. The inserts take an integer key's bits or a string
     // key and return the new value slot, or null when the key is present already.
     const void* (*keyAt)(const void* dictionary, size_t index) = nullptr;
     const void* (*valueAt)(const void* dictionary, size_t index) = nullptr;
     void (*clear)(void* dictionary) = nullptr;
+    // Dictionary: room for `count` entries, so value slots stay where they are while inserting.
+    void (*reserve)(void* dictionary, size_t count) = nullptr;
     void* (*insertInteger)(void* dictionary, uint64_t keyBits) = nullptr;
     void* (*insertString)(void* dictionary, std::string_view key) = nullptr;
 };
+
+// The low bytes of `bits` as a T at `target`, which need not be aligned.
+template <class T>
+void StoreBits(void* target, uint64_t bits) {
+    const auto value = static_cast<T>(bits);
+    std::memcpy(target, &value, sizeof value);
+}
 
 // Loads and stores a primitive (or an enumeration's underlying value) as little-endian bits.
 // Inline: the binder stores every number through it.
@@ -77,11 +88,41 @@ inline uint64_t LoadPrimitive(const void* source, PrimitiveType type) {
     return bits;
 }
 inline void StorePrimitive(void* target, PrimitiveType type, uint64_t bits) {
+    // One store of the value's own width.
+    switch (PrimitiveSize(type)) {
+        case 1:
+            if (type == PrimitiveType::Boolean) {
+                *static_cast<bool*>(target) = bits != 0;
+            } else {
+                *static_cast<uint8_t*>(target) = static_cast<uint8_t>(bits);
+            }
+            return;
+        case 2:
+            StoreBits<uint16_t>(target, bits);
+            return;
+        case 4:
+            StoreBits<uint32_t>(target, bits);
+            return;
+        case 8:
+            StoreBits<uint64_t>(target, bits);
+            return;
+        default:
+            return;
+    }
+}
+
+// Fills a sequence of primitives with the first `count` little-endian elements at `bytes`.
+inline void StorePrimitives(const TypeOps& sequence, void* target, const uint8_t* bytes,
+                            size_t count) {
+    const PrimitiveType type = sequence.element->primitive;
+    sequence.resize(target, count);
+    if (count == 0) return;
     if (type == PrimitiveType::Boolean) {
-        *static_cast<bool*>(target) = bits != 0;
+        for (size_t i = 0; i < count; ++i)
+            StorePrimitive(sequence.mutableAt(target, i), type, bytes[i]);
         return;
     }
-    std::memcpy(target, &bits, PrimitiveSize(type));
+    std::memcpy(sequence.mutableAt(target, 0), bytes, count * PrimitiveSize(type));
 }
 
 }  // namespace engine::serial

@@ -138,6 +138,9 @@ TypeOps MakeOps() {
         ops.assign = [](void* r, std::shared_ptr<void> object) {
             *static_cast<T*>(r) = std::static_pointer_cast<C>(std::move(object));
         };
+        ops.share = [](const void* r) -> std::shared_ptr<void> {
+            return *static_cast<const T*>(r);
+        };
     } else if constexpr (Shape<T>::kVector) {
         using E = typename Shape<T>::Element;
         static_assert(!std::is_same_v<E, bool>, "std::vector<bool> has no addressable elements");
@@ -190,6 +193,7 @@ TypeOps MakeOps() {
             return &static_cast<const T*>(d)->ValueAt(i);
         };
         ops.clear = [](void* d) { static_cast<T*>(d)->clear(); };
+        ops.reserve = [](void* d, size_t n) { static_cast<T*>(d)->reserve(n); };
         if constexpr (std::is_same_v<K, std::string>) {
             ops.insertString = [](void* d, std::string_view text) -> void* {
                 T& dictionary = *static_cast<T*>(d);

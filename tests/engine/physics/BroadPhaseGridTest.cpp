@@ -35,20 +35,32 @@ std::vector<BroadPhaseGrid::Box> MakeBoxes() {
     return boxes;
 }
 
+Pairs SortedPairs(const BroadPhaseGrid& grid) {
+    Pairs found;
+    grid.CollectPairs(found);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Every two overlapping boxes of which one can move (every box moves when `moving` is empty),
+// by testing each two.
+Pairs OverlappingPairs(const std::vector<BroadPhaseGrid::Box>& boxes,
+                       const std::vector<uint8_t>& moving) {
+    Pairs expected;
+    for (uint32_t i = 0; i < boxes.size(); ++i) {
+        for (uint32_t j = i + 1; j < boxes.size(); ++j) {
+            const bool moves = moving.empty() || moving[i] || moving[j];
+            if (moves && Overlap(boxes[i], boxes[j])) expected.emplace_back(i, j);
+        }
+    }
+    return expected;
+}
+
 TEST(BroadPhaseGridTest, FindsEveryOverlappingPairOnceAndNothingElse) {
     const auto boxes = MakeBoxes();
     BroadPhaseGrid grid;
     grid.Build(boxes);
-    Pairs found;
-    grid.CollectPairs(found);
-    std::sort(found.begin(), found.end());
-    Pairs expected;
-    for (uint32_t i = 0; i < boxes.size(); ++i) {
-        for (uint32_t j = i + 1; j < boxes.size(); ++j) {
-            if (Overlap(boxes[i], boxes[j])) expected.emplace_back(i, j);
-        }
-    }
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(SortedPairs(grid), OverlappingPairs(boxes, {}));
 }
 
 TEST(BroadPhaseGridTest, TwoItemsThatCannotMoveAreNeverAPair) {
@@ -58,17 +70,7 @@ TEST(BroadPhaseGridTest, TwoItemsThatCannotMoveAreNeverAPair) {
     for (uint32_t i = 0; i < boxes.size(); ++i) moving.push_back(i % 3 != 0);
     BroadPhaseGrid grid;
     grid.Build(boxes, {}, moving);
-    Pairs found;
-    grid.CollectPairs(found);
-    std::sort(found.begin(), found.end());
-    Pairs expected;
-    for (uint32_t i = 0; i < boxes.size(); ++i) {
-        for (uint32_t j = i + 1; j < boxes.size(); ++j) {
-            if ((moving[i] || moving[j]) && Overlap(boxes[i], boxes[j]))
-                expected.emplace_back(i, j);
-        }
-    }
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(SortedPairs(grid), OverlappingPairs(boxes, moving));
 }
 
 TEST(BroadPhaseGridTest, QueriesFindEachOverlappingBoxOnceInAscendingOrder) {

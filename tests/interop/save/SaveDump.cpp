@@ -17,6 +17,7 @@
 // SavePeer.cs writes the same dump from the reference serialiser and builds a graph from one.
 #include <bit>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -163,10 +164,17 @@ bool LoadConfiguration(const std::string& gameBin) {
     return true;
 }
 
-// A saved field by name, for values no game operation sets (a name, negative volumes).
+// A saved field by name, for values no game operation sets (a name, negative volumes). A name the
+// class lacks is a mistake in this tool.
 template <class T, class C>
 T& Field(C& object, std::string_view name) {
-    return *static_cast<T*>(serial::ClassOf<C>().FindField(name)->get(&object));
+    const serial::FieldInfo* field = serial::ClassOf<C>().FindField(name);
+    if (!field) {
+        std::fprintf(stderr, "save_dump: no saved field %.*s\n", static_cast<int>(name.size()),
+                     name.data());
+        std::exit(2);
+    }
+    return *static_cast<T*>(field->get(&object));
 }
 
 // A player with every saved field away from its new-player value: currencies, perks, chips,
