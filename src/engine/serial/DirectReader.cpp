@@ -644,8 +644,7 @@ private:
             in_.String("decimal");
             return 0;
         }
-        if (type == PrimitiveType::Char) return in_.ReadChar();
-        return in_.Bits(PrimitiveSize(type), "primitive value");
+        return in_.ReadPrimitiveBits(type);
     }
 
     // The member index of each of `names` in a collection record of `meta` (-1: the optional

@@ -182,10 +182,8 @@ private:
         if (type == PrimitiveType::Decimal) {
             value.bits = graph_.texts.size();
             graph_.texts.push_back(in_.String("decimal"));
-        } else if (type == PrimitiveType::Char) {
-            value.bits = in_.ReadChar();
         } else {
-            value.bits = in_.Bits(PrimitiveSize(type), "primitive value");
+            value.bits = in_.ReadPrimitiveBits(type);
         }
         return value;
     }

@@ -51,6 +51,12 @@ public:
     ClassMeta ReadMeta(size_t at, RecordType type, const MemberTypeResolver* resolver);
     // One UTF-8 encoded character as its code point.
     uint32_t ReadChar();
+    // A primitive value other than a decimal (which is a string) as its bits: a character's code
+    // point, any other value's bytes at its own width.
+    uint64_t ReadPrimitiveBits(PrimitiveType type) {
+        if (type == PrimitiveType::Char) return ReadChar();
+        return Bits(PrimitiveSize(type), "primitive value");
+    }
 
     // The length and element type of an array record of `type`, after its object id. Binary
     // arrays must be single-dimensional.
