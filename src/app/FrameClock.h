@@ -7,7 +7,8 @@
 class FrameClock {
 public:
     explicit FrameClock(bool virtualTime);
-    // Waits out the rest of the frame when pacing, and returns the frame's length in seconds.
+    // Waits out the rest of the frame when pacing (never before the first frame), and returns the
+    // frame's length in seconds.
     float Tick();
 
     static constexpr float kVirtualFrame = 1.0f / 60.0f;
@@ -16,4 +17,5 @@ private:
     using Clock = std::chrono::steady_clock;
     bool virtual_;
     Clock::time_point last_;
+    bool ticked_ = false;
 };
