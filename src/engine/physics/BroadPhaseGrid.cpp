@@ -26,9 +26,13 @@ int32_t CellOf(float coordinate, float cellsPerUnit) {
     return static_cast<int32_t>(c);
 }
 
+// All six sides compared before one branch: whether two nearby boxes overlap is hard to
+// predict, and one mispredicted branch costs more than the comparisons.
 bool Overlaps(const BroadPhaseGrid::Box& a, const BroadPhaseGrid::Box& b) {
-    return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-           a.min.z <= b.max.z && a.max.z >= b.min.z;
+    const bool x = (a.min.x <= b.max.x) & (a.max.x >= b.min.x);
+    const bool y = (a.min.y <= b.max.y) & (a.max.y >= b.min.y);
+    const bool z = (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
+    return x & y & z;
 }
 
 }  // namespace

@@ -41,8 +41,13 @@ void PhysicsEvents::Update(std::vector<Contact>& current) {
             QueueExit(active_[i++], events_, true, true);
             continue;
         }
-        const Pair now = PairOf(current[j++]);
-        const bool began = i == active_.size() || now.key < active_[i].key;
+        const Contact& c = current[j++];
+        const bool began = i == active_.size() || c.key < active_[i].key;
+        // A pair that goes on keeps its handles, which name the same two colliders.
+        Pair now = began ? PairOf(c) : active_[i];
+        now.trigger = c.trigger;
+        now.point = c.point;
+        now.normal = c.normal;
         if (!began && active_[i].trigger == now.trigger) {
             if (now.trigger && TypeRegistry::AnyReceivesTriggerStay()) {
                 Queue(Kind::TriggerStay, now);

@@ -10,18 +10,37 @@
 #include "engine/physics/ShapeGeometry.h"
 
 namespace engine {
+namespace {
+
+// Exactly equal (Vector3's == allows a small difference).
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool Same(const BroadPhaseGrid::Box& a, const BroadPhaseGrid::Box& b) {
+    return Same(a.min, b.min) && Same(a.max, b.max);
+}
+
+}  // namespace
 
 void PhysicsScene::Add(Collider& collider) {
     const auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &collider,
                                      [](const Collider* a, const Collider* b) {
                                          return a->creationIndex() < b->creationIndex();
                                      });
+    Placement placement;
+    placement.object = &collider.gameObject();
+    placement.transform = &collider.transform();
+    placements_.insert(placements_.begin() + (at - colliders_.begin()), placement);
     colliders_.insert(at, &collider);
     dirty_ = true;
 }
 
 void PhysicsScene::Remove(Collider& collider) {
-    std::erase(colliders_, &collider);
+    const auto at = std::find(colliders_.begin(), colliders_.end(), &collider);
+    if (at == colliders_.end()) return;
+    placements_.erase(placements_.begin() + (at - colliders_.begin()));
+    colliders_.erase(at);
     dirty_ = true;
 }
 
@@ -31,32 +50,52 @@ void PhysicsScene::Sync(float margin) {
 }
 
 void PhysicsScene::Snapshot(bool bodies) {
-    entries_.resize(colliders_.size());
-    boxes_.resize(colliders_.size());
-    layerBits_.resize(colliders_.size());
-    moving_.resize(colliders_.size());
+    const size_t count = colliders_.size();
+    bool changed = dirty_;
+    if (changed) {
+        entries_.resize(count);
+        boxes_.resize(count);
+        layerBits_.resize(count);
+        moving_.resize(count);
+    }
     const Vector3 grow{margin_, margin_, margin_};
-    for (size_t i = 0; i < colliders_.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         e.collider = colliders_[i];
-        Refresh(e);
-        e.body = bodies ? Rigidbody::Of(e.collider->transform()) : nullptr;
-        boxes_[i] = {e.shape.min - grow, e.shape.max + grow};
+        Refresh(i);
+        Placement& placed = placements_[i];
+        e.body = bodies ? Rigidbody::Of(*placed.transform) : nullptr;
+        if (bodies) placed.hasBody = e.body != nullptr;
+        const BroadPhaseGrid::Box box{e.shape.min - grow, e.shape.max + grow};
         // A layer out of range is in no mask.
-        layerBits_[i] = LayerMask::Contains(LayerMask::kAllLayers, e.layer) ? 1u << e.layer : 0u;
+        const uint32_t bits =
+            LayerMask::Contains(LayerMask::kAllLayers, e.layer) ? 1u << e.layer : 0u;
         // Colliders without a body never move in a step, so two of them never make a pair.
-        moving_[i] = e.body != nullptr;
+        // Queries do not ask, so between steps the grid keeps what the last step found.
+        const uint8_t moves = placed.hasBody ? 1 : 0;
+        if (changed || !Same(box, boxes_[i]) || bits != layerBits_[i] || moves != moving_[i]) {
+            changed = true;
+            boxes_[i] = box;
+            layerBits_[i] = bits;
+            moving_[i] = moves;
+        }
     }
-    grid_.Build(boxes_, layerBits_, moving_);
+    if (changed) grid_.Build(boxes_, layerBits_, moving_);
     dirty_ = false;
     syncedFrame_ = Time::frameCount();
 }
 
-void PhysicsScene::Refresh(Entry& e) const {
+void PhysicsScene::Refresh(size_t index) {
+    Entry& e = entries_[index];
     const Collider& c = *e.collider;
+    Placement& placed = placements_[index];
+    if (const uint64_t now = placed.transform->changeCount(); now != placed.changeCount) {
+        placed.changeCount = now;
+        placed.pose = WorldPoseOf(*placed.transform);
+    }
     e.order = c.creationIndex();
-    e.shape = c.ShapeAt(WorldPoseOf(c.transform()));
-    e.layer = c.gameObject().layer();
+    e.shape = c.ShapeAt(placed.pose);
+    e.layer = placed.object->layer();
     e.trigger = c.isTrigger;
 }
 

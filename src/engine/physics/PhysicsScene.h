@@ -3,6 +3,9 @@
 // physics step and, for queries, again when a frame has begun since or a collider has joined
 // or left; so the queries of one frame agree with each other and see newly enabled colliders.
 // Only the step's snapshot looks up the colliders' bodies, which queries do not need.
+// A snapshot reads a collider's world placement again only when its transform's change count
+// moved, and builds the grid again only when a box, a layer or a body changed or a collider
+// joined or left.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +15,15 @@
 
 #include "engine/physics/BroadPhaseGrid.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/WorldPose.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
+class Transform;
 
 class PhysicsScene {
 public:
@@ -42,8 +48,9 @@ public:
     void Sync(float margin);
     // Entries in collider creation order.
     std::span<Entry> entries() { return entries_; }
-    // Takes the collider's shape, layer and flags again after its object moved.
-    void Refresh(Entry& entry) const;
+    // Takes the shape, layer and flags of the collider of entries()[index] again after its
+    // object moved.
+    void Refresh(size_t index);
     // Appends the entries (i, j), i < j, whose grown boxes overlap and of which at least one has
     // a body.
     void CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
@@ -59,12 +66,26 @@ public:
                     std::vector<RaycastHit>& out);
 
 private:
+    // What a snapshot keeps of a collider: its object and transform (held here, so reading them
+    // does not wait for the collider's own memory first), its world placement and the change
+    // count of its transform when it was read (0 until it is first read; counts start at 1), and
+    // whether the last step found a body for it.
+    struct Placement {
+        const GameObject* object = nullptr;
+        const Transform* transform = nullptr;
+        uint64_t changeCount = 0;
+        WorldPose pose;
+        bool hasBody = false;
+    };
+
     void Snapshot(bool bodies);
     void SyncForQuery();
     // The candidates of a query box on layers in `mask`, in creation order, in found_.
     void Candidates(const Vector3& min, const Vector3& max, int mask);
 
     std::vector<Collider*> colliders_;
+    // By collider, as colliders_ is ordered.
+    std::vector<Placement> placements_;
     std::vector<Entry> entries_;
     std::vector<BroadPhaseGrid::Box> boxes_;
     // The layer bit of each entry, for the grid to filter queries by mask.

@@ -103,10 +103,9 @@ void PhysicsWorld::PushBodies() {
     if (pushed_.empty()) return;
     std::sort(pushed_.begin(), pushed_.end());
     // The other colliders of a pushed body moved with it.
-    for (PhysicsScene::Entry& e : entries) {
-        if (e.body && std::binary_search(pushed_.begin(), pushed_.end(), e.body)) {
-            scene_.Refresh(e);
-        }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Rigidbody* body = entries[i].body;
+        if (body && std::binary_search(pushed_.begin(), pushed_.end(), body)) scene_.Refresh(i);
     }
 }
 

@@ -66,6 +66,34 @@ TEST_F(QueriesTest, QueriesSeeNewCollidersAtOnceAndMovesFromTheNextFrame) {
     EXPECT_EQ(Names(Physics::OverlapSphere({10, 0, 0}, 1.0f)), Strings{"A"});
 }
 
+TEST_F(QueriesTest, QueriesOfALaterFrameSeeEveryChangeOfAColliderSeenBefore) {
+    GameObject& gone = Place("Gone", {0, 0, 5});
+    AddSphere(gone, 0.5f);
+    GameObject& a = Place("A", Vector3::zero);
+    auto& sphere = AddSphere(a, 0.5f);
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3::zero, 1.0f)), Strings{"A"});
+    // A collider created before it leaves, so the others move up in the order.
+    gone.SetActive(false);
+    a.transform().SetPosition({10, 0, 0});
+    Step(1, 0.001f);
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3::zero, 1.0f)), Strings{});
+    EXPECT_EQ(Names(Physics::OverlapSphere({10, 0, 0}, 1.0f)), Strings{"A"});
+    // Its size, its parent's scale and its layer, with its own transform untouched.
+    sphere.radius = 3.0f;
+    Step(1, 0.001f);
+    EXPECT_EQ(Names(Physics::OverlapSphere({13.5f, 0, 0}, 1.0f)), Strings{"A"});
+    GameObject& parent = Place("Parent", Vector3::zero);
+    a.transform().SetParent(&parent.transform());
+    parent.transform().SetLocalScale({2, 2, 2});
+    Step(1, 0.001f);
+    EXPECT_EQ(Names(Physics::OverlapSphere({26.5f, 0, 0}, 1.0f)), Strings{"A"});
+    a.SetLayer(engine::LayerMask::NameToLayer("Enemy"));
+    Step(1, 0.001f);
+    EXPECT_EQ(
+        Names(Physics::OverlapSphere({20, 0, 0}, 1.0f, engine::LayerMask::GetMask({"Enemy"}))),
+        Strings{"A"});
+}
+
 struct OverlapCase {
     const char* name;
     Vector3 centre;

@@ -157,6 +157,39 @@ TEST_F(TriggerEventsTest, ADisabledColliderThatComesBackBeforeTheNextStepExitsAn
                                       "Unit:TriggerEnter:Zone"}));
 }
 
+TEST_F(TriggerEventsTest, AStaticColliderThatMovesIsMetWhereItIsNow) {
+    PlaceZoneAndUnit();
+    zone_->transform().SetPosition({20, 0, 0});
+    StepPhysics(2);
+    EXPECT_EQ(TakeJournal(), Strings{});
+    // The unit rests; only the zone, which has no body, moves onto it.
+    zone_->transform().SetPosition(Vector3::zero);
+    StepPhysics();
+    EXPECT_EQ(TakeJournal(), kBothEnter);
+    zone_->transform().SetPosition({-20, 0, 0});
+    StepPhysics();
+    EXPECT_EQ(TakeJournal(), (Strings{"Zone:TriggerExit:Unit", "Unit:TriggerExit:Zone"}));
+}
+
+TEST_F(TriggerEventsTest, AColliderThatGainsOrLosesABodyInPlaceMeetsStaticCollidersOrStops) {
+    GameObject& zone = Place("Zone", Vector3::zero, 11);
+    AddBox(zone, {4, 2, 4}, true);
+    GameObject& block = Place("Block", {1, 0, 0}, 9);
+    AddSphere(block, 0.5f);
+    StepPhysics(2);
+    EXPECT_EQ(TakeJournal(), Strings{});
+    auto& body = block.AddComponent<engine::Rigidbody>();
+    body.isKinematic = true;
+    StepPhysics();
+    EXPECT_EQ(TakeJournal(), (Strings{"Zone:TriggerEnter:Block", "Block:TriggerEnter:Zone"}));
+    // The body goes at the end of the frame, after that frame's step.
+    engine::Object::Destroy(&body);
+    StepPhysics();
+    EXPECT_EQ(TakeJournal(), (Strings{"Zone:TriggerStay:Block", "Block:TriggerStay:Zone"}));
+    StepPhysics();
+    EXPECT_EQ(TakeJournal(), (Strings{"Zone:TriggerExit:Block", "Block:TriggerExit:Zone"}));
+}
+
 struct LayerCase {
     const char* name;
     int unitLayer;
