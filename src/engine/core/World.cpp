@@ -10,6 +10,12 @@
 #include "engine/log/Log.h"
 
 namespace engine {
+
+size_t detail::NextServiceIndex() {
+    static size_t next = 0;
+    return next++;
+}
+
 namespace {
 World* current = nullptr;
 FrameOrder frameOrder;

@@ -8,11 +8,10 @@
 // objects read empty from there on.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +25,17 @@ class WorldService {
 public:
     virtual ~WorldService() = default;
 };
+
+namespace detail {
+// Numbers the service types in the order they are first asked for, so a world finds its
+// services by index rather than by hashing type names.
+size_t NextServiceIndex();
+template <class T>
+size_t ServiceIndex() {
+    static const size_t index = NextServiceIndex();
+    return index;
+}
+}  // namespace detail
 
 class World {
 public:
@@ -52,9 +62,17 @@ public:
 
     template <class T>
     T& Service() {
-        auto& slot = services_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_unique<T>();
-        return static_cast<T&>(*slot);
+        const size_t index = detail::ServiceIndex<T>();
+        if (index < services_.size() && services_[index]) {
+            return static_cast<T&>(*services_[index]);
+        }
+        // Made before its slot is taken: a service's constructor may ask for other services,
+        // which can grow the list.
+        auto made = std::make_unique<T>();
+        T& service = *made;
+        if (index >= services_.size()) services_.resize(index + 1);
+        services_[index] = std::move(made);
+        return service;
     }
 
     const std::vector<GameObject*>& roots() const { return roots_; }
@@ -132,7 +150,8 @@ private:
     int runningHooks_ = 0;
     bool hooksRemoved_ = false;
     int nextHookId_ = 1;
-    std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+    // By service index; empty where this world has not made that service.
+    std::vector<std::unique_ptr<WorldService>> services_;
     bool tickingDirty_ = false;
     int building_ = 0;
     World* previous_ = nullptr;

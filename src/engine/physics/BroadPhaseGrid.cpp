@@ -96,10 +96,10 @@ void BroadPhaseGrid::Build(std::span<const Box> boxes, std::span<const uint32_t>
             for (int32_t z = r.z0; z <= r.z1; ++z) slots_[fill_[Bucket(x, z)]++] = slot;
         }
     }
-    for (std::vector<uint32_t>& items : byGroup_) items.clear();
+    for (std::vector<Member>& members : byGroup_) members.clear();
     for (uint32_t i = 0; i < groups_.size(); ++i) {
         for (uint32_t bits = groups_[i]; bits != 0; bits &= bits - 1) {
-            byGroup_[static_cast<size_t>(std::countr_zero(bits))].push_back(i);
+            byGroup_[static_cast<size_t>(std::countr_zero(bits))].push_back({i, boxes[i]});
         }
     }
     nextMoving_.resize(slots_.size());
@@ -113,7 +113,18 @@ void BroadPhaseGrid::Build(std::span<const Box> boxes, std::span<const uint32_t>
     marks_.assign((boxes.size() + 63) / 64, 0);
 }
 
-void BroadPhaseGrid::CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
+uint32_t BroadPhaseGrid::PairsWith(uint32_t item, std::span<const uint32_t> meets) const {
+    if (meets.empty() || groups_.empty()) return kAllGroups;
+    uint32_t with = 0;
+    for (uint32_t bits = groups_[item]; bits != 0; bits &= bits - 1) {
+        const auto bit = static_cast<size_t>(std::countr_zero(bits));
+        if (bit < meets.size()) with |= meets[bit];
+    }
+    return with;
+}
+
+void BroadPhaseGrid::CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out,
+                                  std::span<const uint32_t> meets) const {
     for (uint32_t b = 0; b < kBucketCount; ++b) {
         const uint32_t begin = starts_[b];
         const uint32_t end = starts_[b + 1];
@@ -122,6 +133,7 @@ void BroadPhaseGrid::CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& ou
             if (p > begin && slots_[p - 1].item == i) continue;
             const Box& a = boxes_[i];
             const CellRange& ra = ranges_[i];
+            const uint32_t with = PairsWith(i, meets);
             // An item that cannot move only meets the items that can.
             const bool aMoves = Moves(i);
             for (uint32_t q = aMoves ? p + 1 : nextMoving_[p]; q < end;
@@ -129,8 +141,7 @@ void BroadPhaseGrid::CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& ou
                 const uint32_t j = slots_[q].item;
                 // Skips the item itself and a second entry of the one before.
                 if (j == slots_[q - 1].item) continue;
-                const Box& c = boxes_[j];
-                if (!Overlaps(a, c)) continue;
+                if ((slots_[q].groups & with) == 0 || !Overlaps(a, boxes_[j])) continue;
                 // Report the pair only in the bucket of the cell where their overlap begins,
                 // which both cover, so it is reported once.
                 const CellRange& rc = ranges_[j];
@@ -142,8 +153,9 @@ void BroadPhaseGrid::CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& ou
     }
     for (const uint32_t big : large_) {
         const bool bigMoves = Moves(big);
+        const uint32_t with = PairsWith(big, meets);
         for (uint32_t j = 0; j < boxes_.size(); ++j) {
-            if (j == big || (!bigMoves && !Moves(j))) continue;
+            if (j == big || (!bigMoves && !Moves(j)) || (GroupsOf(j) & with) == 0) continue;
             // Two large items meet once, from the smaller number.
             const bool otherIsLarge = std::binary_search(large_.begin(), large_.end(), j);
             if (otherIsLarge && j < big) continue;
@@ -158,17 +170,20 @@ void BroadPhaseGrid::Query(const Box& box, std::vector<uint32_t>& out, uint32_t 
     // Past kBucketSide cells along an axis the buckets repeat.
     r.x1 = std::min(r.x1, r.x0 + static_cast<int32_t>(kBucketSide) - 1);
     r.z1 = std::min(r.z1, r.z0 + static_cast<int32_t>(kBucketSide) - 1);
-    // The items to test one by one instead: those of the query's group when it asks for one,
-    // or all of them.
-    const std::vector<uint32_t>* listed = nullptr;
-    size_t count = boxes_.size();
-    if (!groups_.empty() && std::has_single_bit(groups)) {
-        listed = &byGroup_[static_cast<size_t>(std::countr_zero(groups))];
-        count = listed->size();
-    }
+    // When visiting the cells costs more, the items are tested one by one instead: those of the
+    // query's group when it asks for one, or all of them.
+    const bool oneGroup = !groups_.empty() && std::has_single_bit(groups);
+    const std::vector<Member>* members =
+        oneGroup ? &byGroup_[static_cast<size_t>(std::countr_zero(groups))] : nullptr;
+    const size_t count = members ? members->size() : boxes_.size();
     if (CellCount(r) * kItemsPerCellVisit >= static_cast<int64_t>(count)) {
-        for (size_t k = 0; k < count; ++k) {
-            const uint32_t i = listed ? (*listed)[k] : static_cast<uint32_t>(k);
+        if (members) {
+            for (const Member& m : *members) {
+                if (Overlaps(box, m.box)) out.push_back(m.item);
+            }
+            return;
+        }
+        for (uint32_t i = 0; i < boxes_.size(); ++i) {
             if ((GroupsOf(i) & groups) != 0 && Overlaps(box, boxes_[i])) out.push_back(i);
         }
         return;

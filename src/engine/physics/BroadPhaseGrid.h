@@ -33,8 +33,10 @@ public:
     void Build(std::span<const Box> boxes, std::span<const uint32_t> groups = {},
                std::span<const uint8_t> moving = {});
     // Appends every two items whose boxes overlap (faces included) and of which at least one
-    // can move, once, as (i, j) with i < j.
-    void CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const;
+    // can move, once, as (i, j) with i < j. With `meets` (for each group bit, the group bits it
+    // pairs with, both ways), only items of groups that pair are reported.
+    void CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out,
+                      std::span<const uint32_t> meets = {}) const;
     // Appends the items whose boxes overlap `box` and whose group bits share one with `groups`,
     // each once, in ascending order.
     void Query(const Box& box, std::vector<uint32_t>& out, uint32_t groups = kAllGroups);
@@ -49,6 +51,8 @@ private:
     bool IsLarge(const CellRange& r) const;
     uint32_t GroupsOf(uint32_t item) const { return groups_.empty() ? kAllGroups : groups_[item]; }
     bool Moves(uint32_t item) const { return moving_.empty() || moving_[item] != 0; }
+    // The group bits `item` pairs with under `meets`.
+    uint32_t PairsWith(uint32_t item, std::span<const uint32_t> meets) const;
     // Marks `item` as found when it is new to this query and its box overlaps `box`.
     void Take(uint32_t item, const Box& box);
     // Appends the marked items in ascending order and clears their marks.
@@ -74,8 +78,14 @@ private:
     // The next free place of each bucket while building.
     std::vector<uint32_t> fill_;
     std::vector<uint32_t> large_;
-    // The items of each group bit, in ascending order, for queries that test items one by one.
-    std::array<std::vector<uint32_t>, 32> byGroup_;
+    // An item of a group with a copy of its box, so a query that tests a group's items one by
+    // one reads them in a row.
+    struct Member {
+        uint32_t item;
+        Box box;
+    };
+    // The members of each group bit, in ascending order.
+    std::array<std::vector<Member>, 32> byGroup_;
     // Query marks, one bit per item, and the lowest and highest word a query has marked.
     std::vector<uint64_t> marks_;
     size_t firstMarked_ = 0;

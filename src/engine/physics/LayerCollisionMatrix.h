@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/core/LayerMask.h"
 
@@ -23,6 +24,9 @@ public:
         const auto index = static_cast<size_t>(layer);
         return index < rows_.size() ? static_cast<int>(rows_[index]) : 0;
     }
+
+    // For each layer, the mask of the layers that touch it.
+    std::span<const uint32_t> rows() const { return rows_; }
 
 private:
     std::array<uint32_t, LayerMask::kLayerCount> rows_;

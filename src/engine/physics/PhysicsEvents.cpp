@@ -26,8 +26,11 @@ void PhysicsEvents::QueueExit(const Pair& pair, std::vector<Event>& into, bool t
 }
 
 void PhysicsEvents::Update(std::vector<Contact>& current) {
-    std::sort(current.begin(), current.end(),
-              [](const Contact& x, const Contact& y) { return x.key < y.key; });
+    const auto byKey = [](const Contact& x, const Contact& y) { return x.key < y.key; };
+    // The physics step hands them over in key order already.
+    if (!std::is_sorted(current.begin(), current.end(), byKey)) {
+        std::sort(current.begin(), current.end(), byKey);
+    }
     events_.clear();
     events_.insert(events_.end(), pending_.begin(), pending_.end());
     pending_.clear();

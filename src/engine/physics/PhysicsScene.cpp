@@ -63,16 +63,14 @@ void PhysicsScene::Snapshot(bool bodies) {
         Entry& e = entries_[i];
         e.collider = colliders_[i];
         Refresh(i);
-        Placement& placed = placements_[i];
-        e.body = bodies ? Rigidbody::Of(*placed.transform) : nullptr;
-        if (bodies) placed.hasBody = e.body != nullptr;
+        e.body = bodies ? BodyOf(i) : nullptr;
         const BroadPhaseGrid::Box box{e.shape.min - grow, e.shape.max + grow};
         // A layer out of range is in no mask.
         const uint32_t bits =
             LayerMask::Contains(LayerMask::kAllLayers, e.layer) ? 1u << e.layer : 0u;
         // Colliders without a body never move in a step, so two of them never make a pair.
         // Queries do not ask, so between steps the grid keeps what the last step found.
-        const uint8_t moves = placed.hasBody ? 1 : 0;
+        const uint8_t moves = placements_[i].body ? 1 : 0;
         if (changed || !Same(box, boxes_[i]) || bits != layerBits_[i] || moves != moving_[i]) {
             changed = true;
             boxes_[i] = box;
@@ -83,6 +81,17 @@ void PhysicsScene::Snapshot(bool bodies) {
     if (changed) grid_.Build(boxes_, layerBits_, moving_);
     dirty_ = false;
     syncedFrame_ = Time::frameCount();
+}
+
+Rigidbody* PhysicsScene::BodyOf(size_t index) {
+    Placement& placed = placements_[index];
+    const uint64_t generation = Rigidbody::generation();
+    if (placed.bodyChangeCount != placed.changeCount || placed.bodyGeneration != generation) {
+        placed.body = Rigidbody::Of(*placed.transform);
+        placed.bodyChangeCount = placed.changeCount;
+        placed.bodyGeneration = generation;
+    }
+    return placed.body;
 }
 
 void PhysicsScene::Refresh(size_t index) {

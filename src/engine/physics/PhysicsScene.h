@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/physics/BroadPhaseGrid.h"
+#include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldPose.h"
 #include "engine/physics/WorldShape.h"
@@ -51,10 +52,11 @@ public:
     // Takes the shape, layer and flags of the collider of entries()[index] again after its
     // object moved.
     void Refresh(size_t index);
-    // Appends the entries (i, j), i < j, whose grown boxes overlap and of which at least one has
-    // a body.
-    void CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
-        grid_.CollectPairs(out);
+    // Appends the entries (i, j), i < j, whose grown boxes overlap, whose layers touch in
+    // `matrix` and of which at least one has a body.
+    void CollectPairs(std::vector<std::pair<uint32_t, uint32_t>>& out,
+                      const LayerCollisionMatrix& matrix) const {
+        grid_.CollectPairs(out, matrix.rows());
     }
 
     // Queries: colliders on layers in `mask`, triggers included.
@@ -69,14 +71,21 @@ private:
     // What a snapshot keeps of a collider: its object and transform (held here, so reading them
     // does not wait for the collider's own memory first), its world placement and the change
     // count of its transform when it was read (0 until it is first read; counts start at 1), and
-    // whether the last step found a body for it.
+    // the body the last step found for it, with the change count and the body generation it was
+    // looked up at. Between steps the body is only compared with null: it may have been destroyed.
     struct Placement {
         const GameObject* object = nullptr;
         const Transform* transform = nullptr;
         uint64_t changeCount = 0;
         WorldPose pose;
-        bool hasBody = false;
+        Rigidbody* body = nullptr;
+        uint64_t bodyChangeCount = 0;
+        uint64_t bodyGeneration = 0;
     };
+
+    // The body of collider `index`, looked up again only when its transform or the set of
+    // bodies changed since the last look.
+    Rigidbody* BodyOf(size_t index);
 
     void Snapshot(bool bodies);
     void SyncForQuery();

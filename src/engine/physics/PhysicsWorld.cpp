@@ -10,6 +10,23 @@
 #include "engine/physics/ShapeGeometry.h"
 
 namespace engine {
+namespace {
+
+using IndexPair = std::pair<uint32_t, uint32_t>;
+
+// Copies `in` to `out` in ascending order of key(pair), which is below `count`, keeping the
+// order of pairs with equal keys.
+template <class Key>
+void CountingSort(const std::vector<IndexPair>& in, std::vector<IndexPair>& out, size_t count,
+                  std::vector<uint32_t>& starts, Key key) {
+    starts.assign(count + 1, 0);
+    for (const IndexPair& p : in) ++starts[key(p) + 1];
+    for (size_t k = 0; k < count; ++k) starts[k + 1] += starts[k];
+    out.resize(in.size());
+    for (const IndexPair& p : in) out[starts[key(p)]++] = p;
+}
+
+}  // namespace
 
 PhysicsWorld::PhysicsWorld() : world_(World::Current()), matrix_(PhysicsSettings::Load()) {
     hook_ = world_.AddHook(FramePhase::Physics, [this] { Step(); });
@@ -65,16 +82,20 @@ void PhysicsWorld::MoveBodies() {
 
 void PhysicsWorld::FindPairs() {
     candidates_.clear();
-    scene_.CollectPairs(candidates_);
-    pairs_.clear();
+    scene_.CollectPairs(candidates_, matrix_);
     const auto entries = scene_.entries();
-    for (const auto& [i, j] : candidates_) {
-        const PhysicsScene::Entry& a = entries[i];
-        const PhysicsScene::Entry& b = entries[j];
-        if (a.body == b.body) continue;
-        if (!matrix_.Collides(a.layer, b.layer)) continue;
-        pairs_.emplace_back(i, j);
-    }
+    // The colliders of one body never meet.
+    std::erase_if(candidates_, [&entries](const IndexPair& p) {
+        return entries[p.first].body == entries[p.second].body;
+    });
+    // In creation order of the first collider, then of the second, whatever order the grid
+    // found them in: bodies are pushed out in that order, and the contacts come out in key
+    // order, as the events take them.
+    CountingSort(candidates_, pairs_, entries.size(), starts_,
+                 [](const IndexPair& p) { return p.second; });
+    CountingSort(pairs_, candidates_, entries.size(), starts_,
+                 [](const IndexPair& p) { return p.first; });
+    pairs_.swap(candidates_);
 }
 
 bool PhysicsWorld::IsBlocked(const PhysicsScene::Entry& e) const {

@@ -74,6 +74,7 @@ private:
     std::vector<std::pair<uint32_t, uint32_t>> pairs_;
     std::vector<Rigidbody*> pushed_;
     std::vector<PhysicsEvents::Contact> contacts_;
+    std::vector<uint32_t> starts_;
 };
 
 }  // namespace engine

@@ -9,6 +9,14 @@ namespace engine {
 QV_REGISTER_TYPE(Rigidbody, Component);
 QV_TEMPLATE_FIELDS(Rigidbody);
 
+Rigidbody::Rigidbody() {
+    ++generation_;
+}
+
+Rigidbody::~Rigidbody() {
+    ++generation_;
+}
+
 void Rigidbody::DescribeFields(FieldSet<Rigidbody>& f) {
     f("isKinematic", &Rigidbody::isKinematic)("useGravity", &Rigidbody::useGravity);
 }

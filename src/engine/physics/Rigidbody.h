@@ -5,6 +5,8 @@
 // dynamic one stops moving.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 
@@ -18,6 +20,8 @@ class Rigidbody final : public Component {
     QV_TYPE(Rigidbody)
 
 public:
+    Rigidbody();
+    ~Rigidbody() override;
     static void DescribeFields(FieldSet<Rigidbody>& f);
 
     bool isKinematic = false;
@@ -28,11 +32,15 @@ public:
 
     // The Rigidbody on the transform's object or its nearest ancestor, or null.
     static Rigidbody* Of(const Transform& transform);
+    // Rises whenever a Rigidbody is made or destroyed: while it and a transform's change count
+    // stay the same, Of(transform) gives the same answer.
+    static uint64_t generation() { return generation_; }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    static inline uint64_t generation_ = 0;
     PhysicsWorld* world_ = nullptr;
 };
 

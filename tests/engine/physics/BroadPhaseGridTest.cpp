@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <random>
+#include <span>
 
 #include "engine/physics/BroadPhaseGrid.h"
 
@@ -35,9 +37,9 @@ std::vector<BroadPhaseGrid::Box> MakeBoxes() {
     return boxes;
 }
 
-Pairs SortedPairs(const BroadPhaseGrid& grid) {
+Pairs SortedPairs(const BroadPhaseGrid& grid, std::span<const uint32_t> meets = {}) {
     Pairs found;
-    grid.CollectPairs(found);
+    grid.CollectPairs(found, meets);
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -71,6 +73,24 @@ TEST(BroadPhaseGridTest, TwoItemsThatCannotMoveAreNeverAPair) {
     BroadPhaseGrid grid;
     grid.Build(boxes, {}, moving);
     EXPECT_EQ(SortedPairs(grid), OverlappingPairs(boxes, moving));
+}
+
+TEST(BroadPhaseGridTest, OnlyItemsOfGroupsThatMeetArePaired) {
+    const auto boxes = MakeBoxes();
+    // Groups 1, 2 and 4 in turn, and every seventh item in none; the large ones included.
+    std::vector<uint32_t> groups;
+    for (uint32_t i = 0; i < boxes.size(); ++i) groups.push_back(i % 7 == 0 ? 0u : 1u << (i % 3));
+    // Group 1 meets group 2, group 2 meets groups 1 and 2, group 4 meets nothing.
+    const std::vector<uint32_t> meets{2u, 3u, 0u};
+    BroadPhaseGrid grid;
+    grid.Build(boxes, groups);
+    Pairs expected = OverlappingPairs(boxes, {});
+    std::erase_if(expected, [&](const std::pair<uint32_t, uint32_t>& p) {
+        const uint32_t with = groups[p.first] == 0 ? 0u : meets[std::countr_zero(groups[p.first])];
+        return (with & groups[p.second]) == 0;
+    });
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(SortedPairs(grid, meets), expected);
 }
 
 TEST(BroadPhaseGridTest, QueriesFindEachOverlappingBoxOnceInAscendingOrder) {
